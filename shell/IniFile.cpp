@@ -1,0 +1,287 @@
+#include "shell/IniFile.h"
+
+#include "shell/AtomicFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+struct TLine {
+    std::string text; // without its line end
+    std::string eol;  // "\r\n", "\n", or empty on a last line without one
+};
+
+// What a line means to a reader. Views point into the line's text.
+struct TParsedLine {
+    enum Kind { Other, Section, Entry } kind = Other;
+    std::string_view name; // section name or key
+    std::string_view value;
+};
+
+// A stray CR (from a CR CR LF end, say) counts as a blank.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::vector<TLine> splitLines(std::string_view bytes)
+{
+    std::vector<TLine> lines;
+    while (!bytes.empty()) {
+        const size_t lf = bytes.find('\n');
+        if (lf == std::string_view::npos) {
+            lines.push_back({std::string(bytes), {}});
+            break;
+        }
+        std::string_view text = bytes.substr(0, lf);
+        const bool crlf = !text.empty() && text.back() == '\r';
+        if (crlf)
+            text.remove_suffix(1);
+        lines.push_back({std::string(text), crlf ? "\r\n" : "\n"});
+        bytes.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<TLine>& lines)
+{
+    std::string bytes;
+    for (const TLine& line : lines)
+        bytes += line.text + line.eol;
+    return bytes;
+}
+
+// The first line may start with a byte order mark, which is not part of its text.
+std::string_view lineBody(const std::vector<TLine>& lines, size_t index)
+{
+    std::string_view text = lines[index].text;
+    if (index == 0 && text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+TParsedLine parseLine(std::string_view text)
+{
+    const std::string_view t = trim(text);
+    if (t.empty() || t.front() == ';' || t.front() == '#')
+        return {};
+    if (t.front() == '[') {
+        const size_t close = t.find(']');
+        if (close == std::string_view::npos)
+            return {};
+        return {TParsedLine::Section, trim(t.substr(1, close - 1)), {}};
+    }
+    const size_t eq = t.find('=');
+    if (eq == std::string_view::npos)
+        return {};
+    const std::string_view key = trim(t.substr(0, eq));
+    if (key.empty())
+        return {};
+    return {TParsedLine::Entry, key, trim(t.substr(eq + 1))};
+}
+
+// Where a key lives: its section's header line, its entry line, and the line
+// after which a new entry of that section would go.
+struct TLocation {
+    std::optional<size_t> section;
+    std::optional<size_t> entry;
+    size_t lastOfSection = 0;
+};
+
+TLocation locate(const std::vector<TLine>& lines, std::string_view section, std::string_view key)
+{
+    TLocation at;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TParsedLine line = parseLine(lineBody(lines, i));
+        if (line.kind == TParsedLine::Section) {
+            if (at.section)
+                break; // the first section of that name has ended
+            if (sameIniName(line.name, section))
+                at.section = at.lastOfSection = i;
+        } else if (line.kind == TParsedLine::Entry && at.section) {
+            if (sameIniName(line.name, key)) {
+                at.entry = i;
+                break;
+            }
+            at.lastOfSection = i;
+        }
+    }
+    return at;
+}
+
+std::optional<std::int32_t> parseInt32(std::string_view text)
+{
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return std::nullopt;
+    }
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+// The file's bytes: empty when it does not exist, nullopt when it exists but
+// cannot be read.
+std::optional<std::string> readBytes(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::exists(file, ec))
+        return std::string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+void checkName(std::string_view name, std::string_view forbidden, std::string_view badFirst,
+               const char* what)
+{
+    const bool usable = !name.empty() && trim(name) == name
+                        && name.find_first_of("\r\n") == std::string_view::npos
+                        && name.find_first_of(forbidden) == std::string_view::npos
+                        && badFirst.find(name.front()) == std::string_view::npos;
+    if (!usable)
+        throw std::invalid_argument(std::string("unusable INI ") + what + " name \""
+                                    + std::string(name) + "\"");
+}
+
+} // namespace
+
+bool sameIniName(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, {}, lowerAscii, lowerAscii);
+}
+
+TIniWriteError::TIniWriteError(const fs::path& file)
+    : std::runtime_error("Unable to write to " + file.string())
+{
+}
+
+TIniFile::TIniFile(fs::path fileName)
+    : FFileName(std::move(fileName))
+{
+}
+
+// The named file, or an existing file in the same folder whose name differs
+// only in letter case; an exact match wins, then the first name in byte order.
+fs::path TIniFile::resolvedPath() const
+{
+    std::error_code ec;
+    if (!FFileName.has_filename() || fs::exists(FFileName, ec))
+        return FFileName;
+    const fs::path folder = FFileName.has_parent_path() ? FFileName.parent_path() : fs::path(".");
+    const std::string wanted = FFileName.filename().string();
+    std::optional<std::string> best;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (sameIniName(name, wanted) && (!best || name < *best))
+            best = name;
+    }
+    return best ? FFileName.parent_path() / *best : FFileName;
+}
+
+std::optional<std::string> TIniFile::readValue(std::string_view section, std::string_view key)
+{
+    if (!FSnapshot)
+        FSnapshot = readBytes(resolvedPath()).value_or(std::string());
+    const std::vector<TLine> lines = splitLines(*FSnapshot);
+    const TLocation at = locate(lines, section, key);
+    if (!at.entry)
+        return std::nullopt;
+    return std::string(parseLine(lineBody(lines, *at.entry)).value);
+}
+
+std::int32_t TIniFile::readInteger(std::string_view section, std::string_view key, std::int32_t def)
+{
+    const std::optional<std::string> text = readValue(section, key);
+    return text ? parseInt32(*text).value_or(def) : def;
+}
+
+bool TIniFile::readBool(std::string_view section, std::string_view key, bool def)
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::writeValue(std::string_view section, std::string_view key, const std::string& value)
+{
+    checkName(section, "]", "", "section");
+    checkName(key, "=", ";#[", "key");
+
+    const fs::path file = resolvedPath();
+    // Start from the file as it is now, not from our snapshot, so a write
+    // never undoes one made since. A file we cannot read we must not replace.
+    const std::optional<std::string> bytes = readBytes(file);
+    if (!bytes)
+        throw TIniWriteError(file);
+    std::vector<TLine> lines = splitLines(*bytes);
+
+    const TLocation at = locate(lines, section, key);
+    if (at.entry) {
+        TLine& line = lines[*at.entry];
+        const std::string_view body = lineBody(lines, *at.entry);
+        const std::string prefix(std::string_view(line.text).substr(0, line.text.size() - body.size()));
+        // The file's own spelling of the key stays.
+        line = {prefix + std::string(parseLine(body).name) + "=" + value, std::string(kLineEnd)};
+    } else {
+        std::vector<TLine> added;
+        if (!at.section)
+            added.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
+        added.push_back({std::string(key) + "=" + value, std::string(kLineEnd)});
+        const size_t after = at.section ? at.lastOfSection : lines.size() - 1;
+        if (!lines.empty() && lines[after].eol.empty())
+            lines[after].eol = kLineEnd;
+        const auto pos = lines.empty() ? lines.end() : lines.begin() + static_cast<std::ptrdiff_t>(after) + 1;
+        lines.insert(pos, added.begin(), added.end());
+    }
+
+    std::string updated = joinLines(lines);
+    try {
+        replaceFileAtomically(file, updated);
+    } catch (const std::system_error&) {
+        throw TIniWriteError(file);
+    }
+    FSnapshot = std::move(updated);
+}
+
+void TIniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    writeValue(section, key, std::to_string(value));
+}
+
+void TIniFile::writeBool(std::string_view section, std::string_view key, bool value)
+{
+    writeValue(section, key, value ? "1" : "0");
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised when the platform refuses a write; what() is "Unable to write to <path>".
+class TIniWriteError : public std::runtime_error {
+public:
+    explicit TIniWriteError(const std::filesystem::path& file);
+};
+
+// True when two section, key or file names are the same but for ASCII letter case.
+bool sameIniName(std::string_view a, std::string_view b);
+
+// An INI file with the line rules of the classic Windows profile files.
+//
+// Names of sections, keys and the file itself match without regard to ASCII
+// case. Reading is forgiving: blanks around names and values, a UTF-8 byte
+// order mark and LF-only line ends are accepted, and where a section or a key
+// appears twice the first one counts.
+//
+// Writing changes as little as it can: a key's value is replaced in place, a
+// missing key goes after the last entry of its section, a missing section at
+// the end of the file, and every other line keeps its bytes, line end
+// included. Lines we write end in CRLF. Each write re-reads the file, so it
+// never undoes another writer's change, and replaces it atomically (see
+// replaceFileAtomically), so a failed write leaves the old file whole.
+//
+// Reads come from one snapshot taken at the first read, so a read moment costs
+// one pass over the file however many keys it asks for. Keep an object only as
+// long as that moment lasts.
+class TIniFile {
+public:
+    explicit TIniFile(std::filesystem::path fileName);
+
+    const std::filesystem::path& fileName() const { return FFileName; }
+
+    // The entry as a whole signed 32-bit decimal number (optional sign, leading
+    // zeros allowed); `def` when it is missing or anything else.
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t def);
+    // An integer entry, non-zero meaning true; `def` when missing or not an integer.
+    bool readBool(std::string_view section, std::string_view key, bool def);
+
+    // Throw TIniWriteError when refused, std::invalid_argument for a section
+    // or key name that could not be read back (empty, blanks at its ends, a
+    // line break, ']' in a section, '=' in a key).
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
+
+private:
+    std::filesystem::path resolvedPath() const;
+    std::optional<std::string> readValue(std::string_view section, std::string_view key);
+    void writeValue(std::string_view section, std::string_view key, const std::string& value);
+
+    std::filesystem::path FFileName;
+    std::optional<std::string> FSnapshot; // the bytes read; empty for a missing file
+};

@@ -1,0 +1,126 @@
+#include "shell/uDM.h"
+
+#include "shell/IniFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kStoreFileName[] = "Config.ini";
+constexpr char kSetup[] = "setup";
+constexpr char kHistory[] = "History";
+
+std::string& folderStorage()
+{
+    static std::string folder;
+    return folder;
+}
+
+// The store file in any letter case opens as "Config.ini", so "config.ini" and
+// "Config.ini" cannot become two files on a case-sensitive file system.
+TIniFile openStore(const std::string& path)
+{
+    fs::path file(path);
+    if (sameIniName(file.filename().string(), kStoreFileName))
+        file.replace_filename(kStoreFileName);
+    return TIniFile(file);
+}
+
+bool isGamePrefix(const std::string& prefix)
+{
+    return prefix == "24" || prefix == "ps";
+}
+
+} // namespace
+
+void setProgramFolder(const fs::path& folder)
+{
+    std::string text = folder.string();
+    if (text.empty() || text.back() != fs::path::preferred_separator)
+        text += fs::path::preferred_separator;
+    folderStorage() = text;
+}
+
+const std::string& programFolder()
+{
+    return folderStorage();
+}
+
+std::string storePath(const std::string& fileName)
+{
+    return programFolder() + fileName;
+}
+
+void createHistoryRecords()
+{
+    if (!history24) {
+        history24 = std::make_unique<THistory24>();
+        history24->hisFile = storePath("config.ini");
+    }
+    if (!historyPs)
+        historyPs = std::make_unique<THistory24>();
+}
+
+bool saveHistory(const std::string& path, const std::string& prefix, std::int32_t count,
+                 std::int32_t right, std::int32_t seconds)
+{
+    if (!isGamePrefix(prefix))
+        return true;
+    TIniFile ini = openStore(path);
+    ini.writeInteger(kHistory, prefix + "Count", count);
+    ini.writeInteger(kHistory, prefix + "Right", right);
+    ini.writeInteger(kHistory, prefix + "Seconds", seconds);
+    return true;
+}
+
+void loadHistory(const std::string& path, const std::string& prefix, THistory24& record)
+{
+    if (!isGamePrefix(prefix))
+        return;
+    TIniFile ini = openStore(path);
+    record.count = ini.readInteger(kHistory, prefix + "Count", 0);
+    record.right = ini.readInteger(kHistory, prefix + "Right", 0);
+    record.seconds = ini.readInteger(kHistory, prefix + "Seconds", 0);
+}
+
+TSetup24 readSetup24(const std::string& path)
+{
+    TIniFile ini = openStore(path);
+    const TSetup24 def;
+    TSetup24 setup;
+    setup.grade2 = ini.readBool(kSetup, "Grade2", def.grade2);
+    setup.card3 = ini.readBool(kSetup, "Card3", def.card3);
+    setup.cardJQK = ini.readBool(kSetup, "CardJQK", def.cardJQK);
+    setup.cardBackIndex = ini.readInteger(kSetup, "CardBackIndex", def.cardBackIndex);
+    setup.playVoice = ini.readBool(kSetup, "playVoice", def.playVoice);
+    return setup;
+}
+
+void writeSetup24(const std::string& path, const TSetup24& setup)
+{
+    TIniFile ini = openStore(path);
+    ini.writeBool(kSetup, "Grade2", setup.grade2);
+    ini.writeBool(kSetup, "Card3", setup.card3);
+    ini.writeBool(kSetup, "CardJQK", setup.cardJQK);
+    ini.writeBool(kSetup, "playVoice", setup.playVoice);
+    ini.writeInteger(kSetup, "CardBackIndex", setup.cardBackIndex);
+}
+
+TSetupPs readSetupPs(const std::string& path)
+{
+    TIniFile ini = openStore(path);
+    const TSetupPs def;
+    TSetupPs setup;
+    setup.difficulty = ini.readInteger(kSetup, "psDifficulty", def.difficulty);
+    setup.playVoice = ini.readBool(kSetup, "psPlayVoice", def.playVoice);
+    setup.autoNext = ini.readBool(kSetup, "psAutoNext", def.autoNext);
+    return setup;
+}
+
+void writeSetupPs(const std::string& path, const TSetupPs& setup)
+{
+    TIniFile ini = openStore(path);
+    ini.writeBool(kSetup, "psPlayVoice", setup.playVoice);
+    ini.writeInteger(kSetup, "psDifficulty", setup.difficulty);
+    ini.writeBool(kSetup, "psAutoNext", setup.autoNext);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The store of settings and counters: "Config.ini" in the program folder,
+// section "setup" for the options of the practice screens and "History" for
+// the counters. There is no cache: each read moment opens the file once, each
+// write goes to the file at once (see TIniFile), and nothing is written at
+// shutdown. Failed writes raise TIniWriteError.
+
+// One game's counters.
+struct THistory24 {
+    std::int32_t count = 0;       // problems dealt
+    std::int32_t right = 0;       // problems answered correctly
+    std::int32_t seconds = 0;     // seconds of the correct answers
+    std::int32_t thisSeconds = 0; // seconds of the current problem; never stored
+    std::string hisFile;          // full path of the store file
+};
+
+// The two records of the run, empty until createHistoryRecords.
+inline std::unique_ptr<THistory24> history24;
+inline std::unique_ptr<THistory24> historyPs;
+
+// Creates whichever record does not exist yet and points history24's hisFile
+// at the store file; existing records keep their counters.
+void createHistoryRecords();
+
+// The folder of the program file with a trailing separator; set once at
+// start-up (tests set a temporary folder).
+void setProgramFolder(const std::filesystem::path& folder);
+const std::string& programFolder();
+
+// The program folder followed by `fileName`.
+std::string storePath(const std::string& fileName = "Config.ini");
+
+// Writes count, right and seconds to "<prefix>Count", "<prefix>Right" and
+// "<prefix>Seconds" of section "History", in that order, for the prefixes
+// "24" and "ps" (exactly so); any other prefix writes nothing. Returns true.
+bool saveHistory(const std::string& path, const std::string& prefix, std::int32_t count,
+                 std::int32_t right, std::int32_t seconds);
+
+// Reads the three counters of prefix "24" or "ps" into `record` (default 0
+// each); thisSeconds and hisFile stay. Any other prefix reads nothing.
+void loadHistory(const std::string& path, const std::string& prefix, THistory24& record);
+
+// The 24-point options of section "setup"; the initial values are the defaults.
+struct TSetup24 {
+    bool grade2 = false;
+    bool card3 = false;
+    bool cardJQK = false;
+    std::int32_t cardBackIndex = 5;
+    bool playVoice = true;
+
+    bool operator==(const TSetup24&) const = default;
+};
+
+// The number-sum options of section "setup"; the initial values are the defaults.
+struct TSetupPs {
+    std::int32_t difficulty = 3;
+    bool playVoice = true;
+    bool autoNext = false;
+
+    bool operator==(const TSetupPs&) const = default;
+};
+
+TSetup24 readSetup24(const std::string& path);
+// Writes "Grade2", "Card3", "CardJQK", "playVoice", "CardBackIndex", in that order.
+void writeSetup24(const std::string& path, const TSetup24& setup);
+
+TSetupPs readSetupPs(const std::string& path);
+// Writes "psPlayVoice", "psDifficulty", "psAutoNext", in that order.
+void writeSetupPs(const std::string& path, const TSetupPs& setup);

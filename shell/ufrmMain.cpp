@@ -1,0 +1,202 @@
+#include "shell/ufrmMain.h"
+
+#include "shell/LoginFrame.h"
+#include "shell/uDM.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMediaPlayer>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QUrl>
+
+QPointer<TfrmMain> frmMain;
+
+namespace {
+int gSwitchDuration = 180;
+
+constexpr int kDesignWidth = 359;
+constexpr int kDesignHeight = 733;
+} // namespace
+
+void TfrmMain::setSwitchDuration(int ms) { gSwitchDuration = ms; }
+int TfrmMain::switchDuration() { return gSwitchDuration; }
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tallyo"));
+    setFixedSize(kDesignWidth, kDesignHeight);
+    if (!frmMain)
+        frmMain = this;
+    createMediaPlayer(); // FormCreate
+}
+
+TfrmMain::~TfrmMain() { releaseMediaPlayer(); }
+
+void TfrmMain::createMediaPlayer()
+{
+    FMediaPlayer = new QMediaPlayer;
+    FAudioOutput = new QAudioOutput;
+    FMediaPlayer->setAudioOutput(FAudioOutput);
+}
+
+void TfrmMain::releaseMediaPlayer()
+{
+    delete FMediaPlayer;
+    FMediaPlayer = nullptr;
+    delete FAudioOutput;
+    FAudioOutput = nullptr;
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Only the first showing starts the program; restoring a minimised window changes nothing.
+    if (FShownOnce || event->spontaneous())
+        return;
+    FShownOnce = true;
+    ShowFrame(FrameLogin);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    releaseMediaPlayer();
+    QWidget::closeEvent(event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->property("fillsWindow").toBool())
+            child->setGeometry(rect());
+    }
+}
+
+const TFrameHistory *TfrmMain::currentHistory() const
+{
+    return FHistory.isEmpty() ? nullptr : &FHistory.last();
+}
+
+QWidget *TfrmMain::currentFrame() const
+{
+    const TFrameHistory *entry = currentHistory();
+    return entry ? entry->ToFrame.data() : nullptr;
+}
+
+void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
+{
+    FBeingHidden.remove(screen); // showing again cancels a hide still in progress
+    if (screen->parentWidget() != this)
+        screen->setParent(this);
+    // Message boxes keep their own geometry; every other screen fills the window.
+    if (!screen->property("keepsOwnGeometry").toBool()) {
+        screen->setProperty("fillsWindow", true);
+        screen->setGeometry(rect());
+    }
+    if (screen->windowOpacity() == 0.0)
+        screen->setWindowOpacity(1.0);
+    revealScreen(screen, /*forward=*/true);
+    FHistory.append(TFrameHistory{screen, screenClass, this});
+}
+
+// Brings `screen` to the front, sliding it in unless it is the very first screen. Returns the
+// running slide, or none when the screen is in place at once.
+QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
+{
+    const QRect home = screen->property("fillsWindow").toBool() ? rect() : screen->geometry();
+    screen->show();
+    screen->raise();
+    if (FHistory.isEmpty() || gSwitchDuration <= 0) {
+        screen->move(home.topLeft());
+        return nullptr;
+    }
+    auto *slide = new QPropertyAnimation(screen, "pos", screen);
+    slide->setDuration(gSwitchDuration);
+    slide->setStartValue(home.topLeft() + QPoint(forward ? width() : -width(), 0));
+    slide->setEndValue(home.topLeft());
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    return slide;
+}
+
+void TfrmMain::HideFrame(QWidget *screen)
+{
+    if (!screen)
+        screen = currentFrame();
+    if (!screen || FBeingHidden.contains(screen))
+        return;
+    if (gSwitchDuration <= 0) {
+        screen->hide();
+        return;
+    }
+    // Keep the leaving screen under the arriving one until the slide has covered it.
+    FBeingHidden.insert(screen);
+    QPointer<QWidget> guard(screen);
+    QTimer::singleShot(gSwitchDuration, this, [this, guard] {
+        if (guard)
+            finishHiding(guard);
+    });
+}
+
+void TfrmMain::finishHiding(QWidget *screen)
+{
+    if (FBeingHidden.remove(screen))
+        screen->hide();
+}
+
+void TfrmMain::ReturnFrame()
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus(); // closes an on-screen keyboard
+    if (FHistory.size() == 1) {
+        FHistory.clear();
+        return;
+    }
+    if (FHistory.size() < 2)
+        return;
+    QWidget *target = FHistory.at(FHistory.size() - 2).ToFrame;
+    if (target && target == FReturningTo)
+        return;
+    QWidget *left = currentFrame();
+    FHistory.removeLast();
+    if (target) {
+        FBeingHidden.remove(target);
+        if (QPropertyAnimation *slide = revealScreen(target, /*forward=*/false)) {
+            FReturningTo = target;
+            connect(slide, &QAbstractAnimation::finished, this, [this] { FReturningTo = nullptr; });
+        }
+    }
+    if (left && left != target)
+        HideFrame(left);
+}
+
+void TfrmMain::keyReleaseEvent(QKeyEvent *event)
+{
+    const bool backKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    QWidget *current = currentFrame();
+    if (!backKey || !current || current == FrameMain || current == FrameLogin
+        || canReturnByItself()) {
+        event->ignore();
+        return;
+    }
+    HideFrame();
+    ReturnFrame();
+    event->accept(); // consumed
+}
+
+void TfrmMain::playVoice(const QString &mp3file)
+{
+    const QString path = QString::fromStdString(programFolder().string()) + mp3file;
+    if (!FMediaPlayer || !QFileInfo(path).isFile())
+        return;
+    FMediaPlayer->stop();
+    FMediaPlayer->setSource(QUrl::fromLocalFile(path));
+    FMediaPlayer->play();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The program's only window. Every screen is a frame shown inside it, filling its client area.
+// The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the screen
+// history), the back key and the sound cues.
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QPropertyAnimation;
+
+// One step of the screen history.
+struct TFrameHistory {
+    QPointer<QWidget> ToFrame;
+    const QMetaObject *ToFrameClass = nullptr;
+    QPointer<QWidget> ToFrameParent;
+};
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Shows the screen kept in `screen`, creating it with this window as owner on first use.
+    // A screen that exists is reused with its state. Appends a history entry every time.
+    template <class TScreen>
+    TScreen *ShowFrame(QPointer<TScreen> &screen)
+    {
+        if (!screen)
+            screen = new TScreen(this);
+        showScreen(screen, &TScreen::staticMetaObject);
+        return screen;
+    }
+    // Hides `screen` (the current screen when none is given); keeps it and the history.
+    void HideFrame(QWidget *screen = nullptr);
+    // Goes back one step in the screen history.
+    void ReturnFrame();
+
+    const TFrameHistory *currentHistory() const;
+    QWidget *currentFrame() const;
+    const QList<TFrameHistory> &frameHistory() const { return FHistory; }
+    // Whether the current screen handles the back action itself; none of ours does.
+    bool canReturnByItself() const { return false; }
+
+    // Plays `mp3file` from the program folder if it exists; never reports an error.
+    void playVoice(const QString &mp3file);
+    QMediaPlayer *mediaPlayer() const { return FMediaPlayer; }
+
+    // Length of the switching effect between screens; tests set 0 to switch at once.
+    static void setSwitchDuration(int ms);
+    static int switchDuration();
+
+protected:
+    void showEvent(QShowEvent *event) override;        // FormShow
+    void keyReleaseEvent(QKeyEvent *event) override;   // FormKeyUp
+    void closeEvent(QCloseEvent *event) override;      // FormClose
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showScreen(QWidget *screen, const QMetaObject *screenClass);
+    QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
+    void finishHiding(QWidget *screen);
+    void createMediaPlayer();
+    void releaseMediaPlayer();
+
+    QList<TFrameHistory> FHistory;
+    QSet<QWidget *> FBeingHidden;
+    QPointer<QWidget> FReturningTo;
+    QMediaPlayer *FMediaPlayer = nullptr;
+    QAudioOutput *FAudioOutput = nullptr;
+    bool FShownOnce = false;
+};
+
+extern QPointer<TfrmMain> frmMain;

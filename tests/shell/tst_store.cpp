@@ -1,0 +1,259 @@
+#include "shell/IniFile.h"
+#include "shell/uDM.h"
+
+#include "StoreTestFiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TSetup24)
+Q_DECLARE_METATYPE(TSetupPs)
+
+namespace {
+
+const QByteArray kBothCounters = "[History]\r\n"
+                                 "24Count=5\r\n24Right=3\r\n24Seconds=90\r\n"
+                                 "psCount=7\r\npsRight=2\r\npsSeconds=30\r\n";
+
+} // namespace
+
+// Each test runs in a fresh program folder with no records yet.
+class TestStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunReadsDefaultsAndWritesNothing();
+    void readsSetupValues_data();
+    void readsSetupValues();
+    void writesSetupKeysInTheirOrder();
+    void saveHistoryWritesOnlyItsGame_data();
+    void saveHistoryWritesOnlyItsGame();
+    void loadHistoryFillsOnlyTheCounters();
+    void storeFileNameIgnoresCase();
+    void refusedSaveReportsTheFoldedPath();
+    void programFolderEndsWithSeparator_data();
+    void programFolderEndsWithSeparator();
+    void recordsAreCreatedOnceForTheRun();
+
+private:
+    QString configFile() const { return FFolder->path() + "/Config.ini"; }
+
+    std::unique_ptr<QTemporaryDir> FFolder;
+};
+
+void TestStore::init()
+{
+    FFolder = std::make_unique<QTemporaryDir>();
+    setProgramFolder(FFolder->path().toStdString());
+    history24.reset();
+    historyPs.reset();
+}
+
+void TestStore::cleanup()
+{
+    FFolder.reset();
+}
+
+void TestStore::firstRunReadsDefaultsAndWritesNothing()
+{
+    const TSetup24 setup24 = readSetup24(storePath());
+    QCOMPARE(setup24.grade2, false);
+    QCOMPARE(setup24.card3, false);
+    QCOMPARE(setup24.cardJQK, false);
+    QCOMPARE(setup24.cardBackIndex, 5);
+    QCOMPARE(setup24.playVoice, true);
+
+    const TSetupPs setupPs = readSetupPs(storePath());
+    QCOMPARE(setupPs.difficulty, 3);
+    QCOMPARE(setupPs.playVoice, true);
+    QCOMPARE(setupPs.autoNext, false);
+
+    THistory24 record{4, 3, 2, 1, "x"};
+    loadHistory(storePath("config.ini"), "24", record);
+    QCOMPARE(record.count, 0);
+    QCOMPARE(record.right, 0);
+    QCOMPARE(record.seconds, 0);
+
+    QCOMPARE(folderEntries(FFolder->path()), QStringList{});
+}
+
+void TestStore::readsSetupValues_data()
+{
+    QTest::addColumn<QByteArray>("setup"); // the lines of section "setup"
+    QTest::addColumn<TSetup24>("expected24");
+    QTest::addColumn<TSetupPs>("expectedPs");
+
+    const TSetup24 d24;
+    const TSetupPs dPs;
+    QTest::newRow("playVoice 2 is on") << QByteArray("playVoice=2\r\n") << d24 << dPs;
+    QTest::newRow("playVoice 0 is off") << QByteArray("playVoice=0\r\n")
+                                        << TSetup24{false, false, false, 5, false} << dPs;
+    QTest::newRow("playVoice word reads as on") << QByteArray("playVoice=off\r\n") << d24 << dPs;
+    QTest::newRow("Grade2 word reads as off") << QByteArray("Grade2=yes\r\n") << d24 << dPs;
+    QTest::newRow("keys in any case")
+        << QByteArray("GRADE2=1\r\ncard3=1\r\nCARDjqk=1\r\ncardbackindex=9\r\nPSDIFFICULTY=1\r\n")
+        << TSetup24{true, true, true, 9, true} << TSetupPs{1, true, false};
+    QTest::newRow("card back outside 5 to 9 is kept") << QByteArray("CardBackIndex=12\r\n")
+                                                      << TSetup24{false, false, false, 12, true} << dPs;
+    QTest::newRow("card back word reads as 5") << QByteArray("CardBackIndex=x\r\n") << d24 << dPs;
+    QTest::newRow("number-sum options") << QByteArray("psDifficulty=4\r\npsPlayVoice=0\r\npsAutoNext=-1\r\n")
+                                        << d24 << TSetupPs{4, false, true};
+    QTest::newRow("difficulty out of range reads as 3")
+        << QByteArray("psDifficulty=99999999999\r\n") << d24 << dPs;
+}
+
+void TestStore::readsSetupValues()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(TSetup24, expected24);
+    QFETCH(TSetupPs, expectedPs);
+    putFile(configFile(), "[History]\r\nGrade2=1\r\n[SETUP]\r\n" + setup);
+
+    QVERIFY(readSetup24(storePath()) == expected24);
+    QVERIFY(readSetupPs(storePath("config.ini")) == expectedPs);
+}
+
+void TestStore::writesSetupKeysInTheirOrder()
+{
+    const TSetup24 setup24{true, false, true, 8, false};
+    writeSetup24(storePath(), setup24);
+    QCOMPARE(fileBytes(configFile()), QByteArray("[setup]\r\n"
+                                                 "Grade2=1\r\nCard3=0\r\nCardJQK=1\r\n"
+                                                 "playVoice=0\r\nCardBackIndex=8\r\n"));
+
+    const TSetupPs setupPs{4, true, false};
+    writeSetupPs(storePath("config.ini"), setupPs);
+    QCOMPARE(fileBytes(configFile()), QByteArray("[setup]\r\n"
+                                                 "Grade2=1\r\nCard3=0\r\nCardJQK=1\r\n"
+                                                 "playVoice=0\r\nCardBackIndex=8\r\n"
+                                                 "psPlayVoice=1\r\npsDifficulty=4\r\npsAutoNext=0\r\n"));
+
+    QVERIFY(readSetup24(storePath()) == setup24);
+    QVERIFY(readSetupPs(storePath()) == setupPs);
+}
+
+void TestStore::saveHistoryWritesOnlyItsGame_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QByteArray>("after"); // empty: no file
+
+    QTest::newRow("first save creates the file")
+        << false << "24" << QByteArray("[History]\r\n24Count=1\r\n24Right=1\r\n24Seconds=9\r\n");
+    QTest::newRow("24 leaves ps alone")
+        << true << "24"
+        << QByteArray("[History]\r\n24Count=1\r\n24Right=1\r\n24Seconds=9\r\n"
+                      "psCount=7\r\npsRight=2\r\npsSeconds=30\r\n");
+    QTest::newRow("ps leaves 24 alone")
+        << true << "ps"
+        << QByteArray("[History]\r\n24Count=5\r\n24Right=3\r\n24Seconds=90\r\n"
+                      "psCount=1\r\npsRight=1\r\npsSeconds=9\r\n");
+    QTest::newRow("PS writes nothing") << true << "PS" << kBothCounters;
+    QTest::newRow("empty prefix writes nothing") << true << "" << kBothCounters;
+    QTest::newRow("unknown prefix creates no file") << false << "xx" << QByteArray();
+}
+
+void TestStore::saveHistoryWritesOnlyItsGame()
+{
+    QFETCH(bool, exists);
+    QFETCH(QString, prefix);
+    QFETCH(QByteArray, after);
+    if (exists)
+        putFile(configFile(), kBothCounters);
+
+    QVERIFY(saveHistory(storePath("config.ini"), prefix.toStdString(), 1, 1, 9));
+    QCOMPARE(fileBytes(configFile()), after);
+}
+
+void TestStore::loadHistoryFillsOnlyTheCounters()
+{
+    putFile(configFile(), "[HISTORY]\r\n24count=4\r\n24RIGHT=2\r\n24SECONDS=33\r\n"
+                          "psCount=many\r\npsRight=1\r\n");
+    THistory24 record{9, 9, 9, 17, "keep"};
+
+    loadHistory(storePath("config.ini"), "24", record);
+    QCOMPARE(record.count, 4);
+    QCOMPARE(record.right, 2);
+    QCOMPARE(record.seconds, 33);
+    QCOMPARE(record.thisSeconds, 17);
+    QCOMPARE(record.hisFile, std::string("keep"));
+
+    loadHistory(storePath("config.ini"), "Ps", record);
+    QCOMPARE(record.count, 4);
+
+    loadHistory(storePath("config.ini"), "ps", record);
+    QCOMPARE(record.count, 0);
+    QCOMPARE(record.right, 1);
+    QCOMPARE(record.seconds, 0);
+}
+
+void TestStore::storeFileNameIgnoresCase()
+{
+    saveHistory(storePath("config.ini"), "24", 3, 2, 1);
+    writeSetup24(storePath("Config.ini"), TSetup24{});
+    QCOMPARE(folderEntries(FFolder->path()), QStringList{"Config.ini"});
+
+    THistory24 record;
+    loadHistory(storePath("CONFIG.INI"), "24", record);
+    QCOMPARE(record.count, 3);
+
+    // A store file someone saved in lower case is the one used, not a second one.
+    QFile::rename(configFile(), FFolder->path() + "/config.ini");
+    saveHistory(storePath("Config.ini"), "24", 4, 2, 1);
+    QCOMPARE(folderEntries(FFolder->path()), QStringList{"config.ini"});
+    loadHistory(storePath(), "24", record);
+    QCOMPARE(record.count, 4);
+}
+
+void TestStore::refusedSaveReportsTheFoldedPath()
+{
+    try {
+        saveHistory(storePath("missing/config.ini"), "ps", 1, 1, 1);
+        QFAIL("the write to a missing folder went through");
+    } catch (const TIniWriteError& e) {
+        QCOMPARE(QString(e.what()), "Unable to write to " + FFolder->path() + "/missing/Config.ini");
+    }
+}
+
+void TestStore::programFolderEndsWithSeparator_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("without separator") << "/opt/tallyo" << "/opt/tallyo/";
+    QTest::newRow("with separator") << "/opt/tallyo/" << "/opt/tallyo/";
+}
+
+void TestStore::programFolderEndsWithSeparator()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+
+    setProgramFolder(folder.toStdString());
+    QCOMPARE(QString::fromStdString(programFolder()), expected);
+    QCOMPARE(QString::fromStdString(storePath()), expected + "Config.ini");
+}
+
+void TestStore::recordsAreCreatedOnceForTheRun()
+{
+    createHistoryRecords();
+    QVERIFY(history24 && historyPs);
+    QCOMPARE(QString::fromStdString(history24->hisFile), FFolder->path() + "/config.ini");
+    QCOMPARE(historyPs->hisFile, std::string());
+
+    history24->count = 6;
+    historyPs->right = 2;
+    const THistory24* first24 = history24.get();
+    createHistoryRecords();
+    QCOMPARE(history24.get(), first24);
+    QCOMPARE(history24->count, 6);
+    QCOMPARE(historyPs->right, 2);
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
