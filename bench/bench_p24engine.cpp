@@ -1,0 +1,120 @@
+// Speed of the 24-point engine: deals, the solvability test, answer lists.
+
+#include "p24/engine/UntPcards.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Card panels that draw nothing, so only the engine is measured.
+class TNullPanel final : public TCardPanel {
+public:
+    void setPicture(int) override {}
+    void setCaption(const std::string&) override {}
+    void setOverlay(bool) override {}
+};
+
+class TNullBoard final : public TCardBoard {
+public:
+    TCardPanel* findCardPanel(const std::string&) override { return &FPanel; }
+
+private:
+    TNullPanel FPanel;
+};
+
+TCards handOf(int maxCardNumber, std::array<int, 4> hand)
+{
+    TCards cards;
+    cards.maxCardNumber = maxCardNumber;
+    for (std::size_t p = 0; p < hand.size(); ++p)
+        cards.CardTempNum[p + 1] = hand[p];
+    return cards;
+}
+
+// Args: cardcount, maxCardNumber. Reseeds from the clock on every deal, as the game does.
+void BM_Deal(benchmark::State& state)
+{
+    TNullBoard board;
+    TCards cards;
+    cards.cardcount = static_cast<int>(state.range(0));
+    cards.maxCardNumber = static_cast<int>(state.range(1));
+    cards.cardinit(board);
+    cards.setCardBackIndex(5);
+    TClockRandom random;
+    for (auto _ : state) {
+        cards.deal(random);
+        benchmark::DoNotOptimize(cards.CardTempNum);
+    }
+}
+BENCHMARK(BM_Deal)->ArgNames({"cards", "max"})->Args({4, 13})->Args({4, 10})->Args({3, 9});
+
+// Args: cardcount, maxCardNumber, the four ranks (the fourth unused with three cards).
+void BM_ChkCanP24(benchmark::State& state)
+{
+    const int cardcount = static_cast<int>(state.range(0));
+    const TCards cards = handOf(static_cast<int>(state.range(1)),
+                                {static_cast<int>(state.range(2)), static_cast<int>(state.range(3)),
+                                 static_cast<int>(state.range(4)), static_cast<int>(state.range(5))});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cards.chkCanP24(cardcount));
+}
+
+void BM_Showresult(benchmark::State& state)
+{
+    const int cardcount = static_cast<int>(state.range(0));
+    const TCards cards = handOf(static_cast<int>(state.range(1)),
+                                {static_cast<int>(state.range(2)), static_cast<int>(state.range(3)),
+                                 static_cast<int>(state.range(4)), static_cast<int>(state.range(5))});
+    std::vector<std::string> lines;
+    for (auto _ : state) {
+        lines.clear();
+        cards.showresult(cardcount, lines);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// 1 4 8 12 has the longest list of four-card hands to 13 (90 lines); 3 3 8 8
+// and 1 1 1 have none, so the search runs to the end; 1 7 8 9 and 1 3 8 are
+// the longest lists in multiplication-table mode.
+void hardestHands(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"cards", "max", "a", "b", "c", "d"});
+    b->Args({4, 13, 1, 4, 8, 12});
+    b->Args({4, 13, 3, 3, 8, 8});
+    b->Args({4, 9, 1, 7, 8, 9});
+    b->Args({3, 13, 1, 1, 1, 0});
+    b->Args({3, 9, 1, 3, 8, 0});
+}
+BENCHMARK(BM_ChkCanP24)->Apply(hardestHands);
+BENCHMARK(BM_Showresult)->Apply(hardestHands);
+
+// The answer lists of all 1820 four-card rank combinations of 1..13.
+void BM_AllFourCardAnswerLists(benchmark::State& state)
+{
+    TCards cards;
+    cards.maxCardNumber = 13;
+    std::vector<std::string> lines;
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (int a = 1; a <= 13; ++a)
+            for (int b = a; b <= 13; ++b)
+                for (int c = b; c <= 13; ++c)
+                    for (int d = c; d <= 13; ++d) {
+                        cards.CardTempNum = {0, a, b, c, d};
+                        lines.clear();
+                        cards.showresult(4, lines);
+                        total += lines.size();
+                    }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_AllFourCardAnswerLists)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
