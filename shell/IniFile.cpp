@@ -6,7 +6,6 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -260,11 +259,11 @@ void TIniFile::writeValue(std::string_view section, std::string_view key, const 
         if (!at.section)
             added.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
         added.push_back({std::string(key) + "=" + value, std::string(kLineEnd)});
-        const size_t after = at.section ? at.lastOfSection : lines.size() - 1;
-        if (!lines.empty() && lines[after].eol.empty())
-            lines[after].eol = kLineEnd;
-        const auto pos = lines.empty() ? lines.end() : lines.begin() + static_cast<std::ptrdiff_t>(after) + 1;
-        lines.insert(pos, added.begin(), added.end());
+        const size_t pos = at.section ? at.lastOfSection + 1 : lines.size();
+        // A last line without a line end gets one before anything follows it.
+        if (pos > 0 && lines[pos - 1].eol.empty())
+            lines[pos - 1].eol = kLineEnd;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), added.begin(), added.end());
     }
 
     std::string updated = joinLines(lines);
