@@ -12,6 +12,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 rate=44100
+# Repeatable mode: dither and the pluck's noise use a fixed seed, so a rerun makes the same files.
+export SOX_OPTS="-R"
 parts=()
 
 # note START DURATION FREQ [WAVE] [GAIN_DB]: one tone with a soft attack and a ringing
@@ -20,7 +22,7 @@ note() {
   local start=$1 dur=$2 freq=$3 wave=${4:-sine} gain=${5:-0}
   local f="$work/part${#parts[@]}.wav"
   sox -r "$rate" -n -r "$rate" -c 1 -b 16 "$f" synth "$dur" "$wave" "$freq" \
-    fade l 0.006 "$dur" "$(echo "$dur * 0.85" | bc -l)" gain "$((gain - 3))" pad "$start" 0
+    fade q 0.01 fade l 0 "$dur" "$(echo "$dur * 0.85" | bc -l)" gain "$((gain - 3))" pad "$start" 0
   parts+=("$f")
 }
 
