@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TMultiColorLabel;
+
+// One separately coloured piece of a multi-colour label. Changing it redraws its label.
+class TColorTextItem {
+public:
+    TColorTextItem(TMultiColorLabel *owner, const QString &text, const QColor &color);
+
+    void setText(const QString &text);
+    QString text() const { return FText; }
+    void setColor(const QColor &color);
+    QColor color() const { return FColor; }
+    // Without a font of its own, the item uses its label's font.
+    void setFont(const QFont &font);
+    QFont font() const;
+
+private:
+    TMultiColorLabel *FOwner;
+    QString FText;
+    QColor FColor;
+    std::optional<QFont> FFont;
+};
+
+// A line of text pieces, each with its own colour (and font, if it wants):
+// "用时" 12 "秒" with the number in blue. Screens rewrite single pieces.
+class TMultiColorLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMultiColorLabel(QWidget *parent = nullptr);
+
+    TColorTextItem &addItem(const QString &text, const QColor &color);
+    int count() const { return static_cast<int>(FItems.size()); }
+    // Throws std::out_of_range for an index outside the label.
+    TColorTextItem &item(int index);
+    const TColorTextItem &item(int index) const;
+    // All pieces joined, as a reader sees the line.
+    QString text() const;
+
+    void setAlignment(Qt::Alignment alignment);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    friend class TColorTextItem;
+    void itemChanged();
+
+    std::vector<std::unique_ptr<TColorTextItem>> FItems;
+    Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+};

@@ -1,0 +1,114 @@
+#include "skin/SkinPanel.h"
+
+#include "skin/SkinTheme.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+TSkinPanel::TSkinPanel(QWidget *parent)
+    : QWidget(parent), FCaptionFont(skinFont(16)), FCaptionColor(TSkinPalette::Text)
+{
+}
+
+void TSkinPanel::setFillColor(const QColor &color)
+{
+    FFillColor = color;
+    update();
+}
+
+void TSkinPanel::setFillDrawn(bool drawn)
+{
+    FFillDrawn = drawn;
+    update();
+}
+
+void TSkinPanel::setCornerRadius(qreal radius)
+{
+    FRadius = radius;
+    update();
+}
+
+void TSkinPanel::setBorder(const QColor &color, qreal width)
+{
+    FBorderColor = color;
+    FBorderWidth = width;
+    update();
+}
+
+void TSkinPanel::setCaption(const QString &caption)
+{
+    FCaption = caption;
+    update();
+}
+
+void TSkinPanel::setCaptionFont(const QFont &font)
+{
+    FCaptionFont = font;
+    update();
+}
+
+void TSkinPanel::setCaptionColor(const QColor &color)
+{
+    FCaptionColor = color;
+    update();
+}
+
+void TSkinPanel::setCaptionAlignment(Qt::Alignment alignment)
+{
+    FCaptionAlignment = alignment;
+    update();
+}
+
+void TSkinPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = FBorderWidth / 2;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QPainterPath shape;
+    shape.addRoundedRect(box, FRadius, FRadius);
+
+    if (FFillDrawn && FFillColor.alpha() > 0)
+        painter.fillPath(shape, FFillColor);
+    if (FBorderWidth > 0 && FBorderColor.isValid())
+        painter.strokePath(shape, QPen(FBorderColor, FBorderWidth));
+    if (!FCaption.isEmpty()) {
+        painter.setFont(FCaptionFont);
+        painter.setPen(isEnabled() ? FCaptionColor : TSkinPalette::Grey);
+        painter.drawText(box.adjusted(4, 0, -4, 0), int(FCaptionAlignment), FCaption);
+    }
+    // A disabled panel is washed out, but only where it draws something.
+    if (!isEnabled() && FFillDrawn && FFillColor.alpha() > 0)
+        painter.fillPath(shape, QColor(255, 255, 255, 110));
+}
+
+void TSkinPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
+void TSkinPanel::mousePressEvent(QMouseEvent *event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TSkinPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = FPressed && event->button() == Qt::LeftButton
+                     && rect().contains(event->position().toPoint());
+    FPressed = false;
+    event->accept();
+    if (tap)
+        emit clicked();
+}
+
+void TSkinPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}

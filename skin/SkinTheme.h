@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+// The one place where the kit's look lives: palette, radii, fonts and
+// durations. Screens name a colour from here rather than spelling out RGB,
+// so the whole program can be re-skinned in this file.
+namespace TSkinPalette {
+inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor Window{0xE6, 0xE6, 0xE6};      // light grey page background
+inline const QColor Text{0x32, 0x32, 0x32};        // body text and tab captions
+inline const QColor SoftText{0x5D, 0x64, 0x67};
+inline const QColor Line{0xED, 0xED, 0xED};        // thin dividers
+inline const QColor Blue{0x1E, 0x6F, 0xE8};        // numbers and highlights
+inline const QColor RoyalBlue{0x41, 0x69, 0xE1};
+inline const QColor CornflowerBlue{0x64, 0x95, 0xED};
+inline const QColor DodgerBlue{0x1E, 0x90, 0xFF};
+inline const QColor Coral{0xFF, 0x7F, 0x50};
+inline const QColor Green{0x4D, 0xC0, 0x60};
+inline const QColor DarkViolet{0x94, 0x00, 0xD3};
+inline const QColor Red{0xE5, 0x39, 0x35};
+inline const QColor Yellow{0xFF, 0xD6, 0x00};      // caption of the pressed tab
+inline const QColor Grey{0x8A, 0x8F, 0x94};
+inline const QColor DarkGrey{0x55, 0x55, 0x55};
+inline const QColor Aqua{0x7F, 0xF5, 0xF1};
+inline const QColor TabBar{0xFF, 0xFF, 0xFF};      // the page control's bar
+inline const QColor TabPill{0x2D, 0x5B, 0xD8};     // behind the pressed tab
+inline const QColor HintFill{0x20, 0x20, 0x20, 0xC8};
+inline const QColor BoxVeil{0x00, 0x00, 0x00, 0x66}; // dims the screen under a message box
+} // namespace TSkinPalette
+
+namespace TSkinMetrics {
+inline constexpr qreal CornerRadius = 10.0;
+inline constexpr qreal SmallRadius = 6.0;
+inline constexpr int HintPadding = 20;   // a hint is as wide as its text plus this
+inline constexpr int HintFontSize = 14;
+} // namespace TSkinMetrics
+
+// Every duration of the kit. Tests set them to zero so fades end at once.
+struct TSkinDurations {
+    int hintOpaqueMs = 1000;  // a hint stays fully opaque this long, then fades
+    int hintStepMs = -1;      // when 0 or more, replaces the fade step the caller asked for
+};
+TSkinDurations &skinDurations();
+
+// The CJK-capable font of the program's Chinese text (the screens' "黑体"),
+// at a pixel size; the families are tried in order so it renders anywhere.
+QFont skinFont(int pixelSize, int weight = QFont::Normal);

@@ -1,0 +1,248 @@
+#include "skin/MultiColorLabel.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinCheckBox.h"
+#include "skin/SkinPanel.h"
+#include "skin/SkinTheme.h"
+#include "skin/SkinTimer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+// Counts pixels of `image` inside `area` that are close to `color`.
+static int pixelsNear(const QImage &image, const QColor &color, QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int hits = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - color.red()) < 40 && qAbs(pixel.green() - color.green()) < 40
+                && qAbs(pixel.blue() - color.blue()) < 40)
+                ++hits;
+        }
+    }
+    return hits;
+}
+
+class TestSkinControls : public QObject {
+    Q_OBJECT
+private slots:
+    void pushGroupKeepsExactlyOneButtonPushed();
+    void autoPushTogglesBeforeTheClickHandlerRuns();
+    void checkBoxHandlerSeesTheOldStateThenItToggles_data();
+    void checkBoxHandlerSeesTheOldStateThenItToggles();
+    void enablingARunningTimerKeepsItsPeriod();
+    void multiColorLabelRewritesOneItem();
+    void panelFillCanBeDrawnOrLeftTransparent_data();
+    void panelFillCanBeDrawnOrLeftTransparent();
+    void disabledPanelDisablesAndGreysItsChildren();
+};
+
+void TestSkinControls::pushGroupKeepsExactlyOneButtonPushed()
+{
+    QWidget box;
+    box.resize(400, 100);
+    TSkinButton easy("很简单", &box), medium("较简单", &box), hard("有点难", &box);
+    TSkinButton other("其他组", &box);
+    const QList<TSkinButton *> levels{&easy, &medium, &hard};
+    for (int i = 0; i < levels.size(); ++i) {
+        levels[i]->setPushGroup(1);
+        levels[i]->setGeometry(i * 80, 0, 72, 46);
+    }
+    other.setPushGroup(2);
+    other.setGeometry(300, 0, 72, 46);
+    other.setPushed(true);
+    box.show();
+
+    auto pushed = [&] {
+        QList<bool> states;
+        for (auto *button : levels)
+            states << button->isPushed();
+        return states;
+    };
+    QSignalSpy mediumClicks(&medium, &TSkinButton::clicked);
+
+    QTest::mouseClick(&easy, Qt::LeftButton);
+    QCOMPARE(pushed(), (QList<bool>{true, false, false}));
+    QTest::mouseClick(&medium, Qt::LeftButton);
+    QCOMPARE(pushed(), (QList<bool>{false, true, false}));
+    // Tapping the pushed one leaves it pushed, and still counts as a tap.
+    QTest::mouseClick(&medium, Qt::LeftButton);
+    QCOMPARE(pushed(), (QList<bool>{false, true, false}));
+    QCOMPARE(mediumClicks.count(), 2);
+    // Pushing from code follows the same rule; another group is never touched.
+    hard.setPushed(true);
+    QCOMPARE(pushed(), (QList<bool>{false, false, true}));
+    QVERIFY(other.isPushed());
+}
+
+void TestSkinControls::autoPushTogglesBeforeTheClickHandlerRuns()
+{
+    TSkinButton card("7");
+    card.setAutoPush(true);
+    card.resize(92, 142);
+    card.show();
+    QList<bool> seenByHandler;
+    connect(&card, &TSkinButton::clicked, &card, [&] { seenByHandler << card.isPushed(); });
+
+    QTest::mouseClick(&card, Qt::LeftButton);
+    QTest::mouseClick(&card, Qt::LeftButton);
+    QCOMPARE(seenByHandler, (QList<bool>{true, false}));
+
+    // A plain button (no auto-push, no group) is never pushed by a tap.
+    TSkinButton plain("确 定");
+    plain.resize(73, 41);
+    plain.show();
+    QSignalSpy clicks(&plain, &TSkinButton::clicked);
+    QTest::mouseClick(&plain, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!plain.isPushed());
+}
+
+void TestSkinControls::checkBoxHandlerSeesTheOldStateThenItToggles_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::newRow("unchecked") << false;
+    QTest::newRow("checked") << true;
+}
+
+void TestSkinControls::checkBoxHandlerSeesTheOldStateThenItToggles()
+{
+    QFETCH(bool, before);
+    TSkinCheckBox box("二年级专用");
+    box.setChecked(before);
+    box.resize(120, 30);
+    box.show();
+
+    QStringList events;
+    connect(&box, &TSkinCheckBox::clicked, &box,
+            [&] { events << QStringLiteral("click sees %1").arg(box.isChecked()); });
+    connect(&box, &TSkinCheckBox::toggled, &box,
+            [&](bool on) { events << QStringLiteral("toggled to %1").arg(on); });
+
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QCOMPARE(events, (QStringList{QStringLiteral("click sees %1").arg(before),
+                                  QStringLiteral("toggled to %1").arg(!before)}));
+    QCOMPARE(box.isChecked(), !before);
+
+    // The keyboard takes the same path.
+    events.clear();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Space);
+    QCOMPARE(events, (QStringList{QStringLiteral("click sees %1").arg(!before),
+                                  QStringLiteral("toggled to %1").arg(before)}));
+}
+
+void TestSkinControls::enablingARunningTimerKeepsItsPeriod()
+{
+    // Enabling again every 25 ms must not push the 60 ms tick away; a timer
+    // that restarted would never fire here.
+    TSkinTimer timer(60);
+    QSignalSpy ticks(&timer, &TSkinTimer::timeout);
+    timer.setEnabled(true);
+    for (int i = 0; i < 12; ++i) {
+        QTest::qWait(25);
+        timer.setEnabled(true);
+    }
+    QVERIFY2(ticks.count() >= 2, qPrintable(QString::number(ticks.count())));
+
+    timer.setEnabled(false);
+    QVERIFY(!timer.isEnabled());
+    ticks.clear();
+    QTest::qWait(150);
+    QCOMPARE(ticks.count(), 0);
+}
+
+void TestSkinControls::multiColorLabelRewritesOneItem()
+{
+    TMultiColorLabel label;
+    label.addItem("已做题数：", Qt::black);
+    label.addItem("0", TSkinPalette::Blue);
+    label.addItem("　解答正确：", Qt::black);
+    label.addItem("0", TSkinPalette::Blue);
+    label.resize(300, 24);
+    label.setAutoFillBackground(true);
+    label.show();
+
+    const int narrow = label.sizeHint().width();
+    const int blueBefore = pixelsNear(label.grab().toImage(), TSkinPalette::Blue);
+    QVERIFY(blueBefore > 0);
+
+    label.item(1).setText("1234");
+    QCOMPARE(label.text(), QString("已做题数：1234　解答正确：0"));
+    QCOMPARE(label.item(0).text(), QString("已做题数："));
+    QVERIFY(label.sizeHint().width() > narrow);
+    // The rewritten piece keeps its own colour: more blue on the line now.
+    QVERIFY(pixelsNear(label.grab().toImage(), TSkinPalette::Blue) > blueBefore);
+
+    label.item(1).setColor(Qt::black);
+    label.item(3).setText("");
+    QCOMPARE(pixelsNear(label.grab().toImage(), TSkinPalette::Blue), 0);
+
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, label.item(4));
+}
+
+void TestSkinControls::panelFillCanBeDrawnOrLeftTransparent_data()
+{
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("overlay drawn") << true;
+    QTest::newRow("overlay transparent") << false;
+}
+
+void TestSkinControls::panelFillCanBeDrawnOrLeftTransparent()
+{
+    QFETCH(bool, drawn);
+    QWidget card;
+    card.resize(113, 137);
+    card.setAutoFillBackground(true);
+    card.setPalette(QPalette(Qt::white));
+    TSkinPanel overlay(&card);
+    overlay.setGeometry(card.rect());
+    overlay.setFillColor(QColor(0, 0, 0, 0x78));
+    overlay.setCornerRadius(10);
+    overlay.setFillDrawn(drawn);
+    card.show();
+
+    const QColor centre = card.grab().toImage().pixelColor(56, 68);
+    if (drawn)
+        QVERIFY2(centre.lightness() < 200, qPrintable(centre.name()));
+    else
+        QCOMPARE(centre, QColor(Qt::white));
+
+    // Drawn or not, the overlay is the card's tap target.
+    QSignalSpy taps(&overlay, &TSkinPanel::clicked);
+    QTest::mouseClick(&overlay, Qt::LeftButton);
+    QCOMPARE(taps.count(), 1);
+}
+
+void TestSkinControls::disabledPanelDisablesAndGreysItsChildren()
+{
+    TSkinPanel panel;
+    panel.resize(200, 100);
+    TSkinButton button("换 牌", &panel);
+    button.setGeometry(10, 10, 80, 40);
+    TSkinCheckBox check("播放音效", &panel);
+    check.setGeometry(100, 10, 90, 30);
+    panel.show();
+    QSignalSpy clicks(&button, &TSkinButton::clicked);
+    const QImage enabledLook = button.grab().toImage();
+
+    panel.setEnabled(false);
+    QVERIFY(!button.isEnabled());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&check, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!check.isChecked());
+    QVERIFY(button.grab().toImage() != enabledLook);
+
+    panel.setEnabled(true);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(button.grab().toImage(), enabledLook);
+}
+
+QTEST_MAIN(TestSkinControls)
+#include "tst_skin_controls.moc"
