@@ -26,14 +26,25 @@ private:
     TNullPanel FPanel;
 };
 
-TCards handOf(int maxCardNumber, std::array<int, 4> hand)
+// Args of the solver benchmarks: cardcount, maxCardNumber, four ranks (the
+// fourth unused with three cards).
+void setHand(TCards& cards, const benchmark::State& state)
 {
-    TCards cards;
-    cards.maxCardNumber = maxCardNumber;
-    for (std::size_t p = 0; p < hand.size(); ++p)
-        cards.CardTempNum[p + 1] = hand[p];
-    return cards;
+    cards.maxCardNumber = static_cast<int>(state.range(1));
+    for (std::size_t p = 1; p <= 4; ++p)
+        cards.CardTempNum[p] = static_cast<int>(state.range(static_cast<int>(p) + 1));
 }
+
+// Part of every deal: a fresh seed and the first draw from it.
+void BM_ReseedAndDraw(benchmark::State& state)
+{
+    TClockRandom random;
+    for (auto _ : state) {
+        random.reseedFromClock();
+        benchmark::DoNotOptimize(random.uniform(52));
+    }
+}
+BENCHMARK(BM_ReseedAndDraw);
 
 // Args: cardcount, maxCardNumber. Reseeds from the clock on every deal, as the game does.
 void BM_Deal(benchmark::State& state)
@@ -52,13 +63,11 @@ void BM_Deal(benchmark::State& state)
 }
 BENCHMARK(BM_Deal)->ArgNames({"cards", "max"})->Args({4, 13})->Args({4, 10})->Args({3, 9});
 
-// Args: cardcount, maxCardNumber, the four ranks (the fourth unused with three cards).
 void BM_ChkCanP24(benchmark::State& state)
 {
     const int cardcount = static_cast<int>(state.range(0));
-    const TCards cards = handOf(static_cast<int>(state.range(1)),
-                                {static_cast<int>(state.range(2)), static_cast<int>(state.range(3)),
-                                 static_cast<int>(state.range(4)), static_cast<int>(state.range(5))});
+    TCards cards;
+    setHand(cards, state);
     for (auto _ : state)
         benchmark::DoNotOptimize(cards.chkCanP24(cardcount));
 }
@@ -66,9 +75,8 @@ void BM_ChkCanP24(benchmark::State& state)
 void BM_Showresult(benchmark::State& state)
 {
     const int cardcount = static_cast<int>(state.range(0));
-    const TCards cards = handOf(static_cast<int>(state.range(1)),
-                                {static_cast<int>(state.range(2)), static_cast<int>(state.range(3)),
-                                 static_cast<int>(state.range(4)), static_cast<int>(state.range(5))});
+    TCards cards;
+    setHand(cards, state);
     std::vector<std::string> lines;
     for (auto _ : state) {
         lines.clear();

@@ -20,6 +20,7 @@ void TClockRandom::reseedFromClock()
 {
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    FEngine.seed(seed);
+    // One folded 32-bit word: seeding through std::seed_seq costs several
+    // microseconds, most of a deal, and the clock offers no more entropy.
+    FEngine.seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
