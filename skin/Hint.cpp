@@ -8,6 +8,8 @@
 
 THint *THint::showHint(QWidget *parent, const QString &text, int bottomMargin, int stepMs)
 {
+    if (!parent)
+        return nullptr;
     const auto running = parent->findChildren<THint *>(QString(), Qt::FindDirectChildrenOnly);
     for (THint *old : running) {
         old->hide();

@@ -16,6 +16,7 @@ class THint : public QWidget {
     Q_OBJECT
 public:
     // Shows a hint over `parent`, replacing one that is still fading there.
+    // Without a parent there is nothing to float over: returns null.
     static THint *showHint(QWidget *parent, const QString &text, int bottomMargin, int stepMs);
 
     QString text() const { return FText; }

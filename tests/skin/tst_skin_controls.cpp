@@ -4,6 +4,7 @@
 #include "skin/SkinPanel.h"
 #include "skin/SkinTheme.h"
 #include "skin/SkinTimer.h"
+#include "skin/SkinTrackBar.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void panelFillCanBeDrawnOrLeftTransparent_data();
     void panelFillCanBeDrawnOrLeftTransparent();
     void disabledPanelDisablesAndGreysItsChildren();
+    void trackBarTapMovesTheThumbThere();
 };
 
 void TestSkinControls::pushGroupKeepsExactlyOneButtonPushed()
@@ -242,6 +244,24 @@ void TestSkinControls::disabledPanelDisablesAndGreysItsChildren()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(button.grab().toImage(), enabledLook);
+}
+
+void TestSkinControls::trackBarTapMovesTheThumbThere()
+{
+    TSkinTrackBar slider;
+    slider.setRange(0, 4);
+    slider.resize(224, 32);  // thumb radius 12: positions 0..4 lie 50 px apart from x 12
+    slider.show();
+    QSignalSpy changes(&slider, &TSkinTrackBar::valueChanged);
+
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(220, 16));
+    QCOMPARE(slider.value(), 4);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(110, 16));
+    QCOMPARE(slider.value(), 2);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(120, 16));  // still nearest to 2
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(0, 16));
+    QCOMPARE(slider.value(), 0);
+    QCOMPARE(changes.count(), 3);  // only real moves are reported
 }
 
 QTEST_MAIN(TestSkinControls)
