@@ -60,7 +60,8 @@ private:
 //
 // Four cards are dealt into slots 0, 1, 3, 4 (results in 2 and 5); three
 // cards into 0, 1, 2 (results in 3, 4, 5). The solver's full search visits
-// 24 orders x 64 operator triples x 3 shapes, a few microseconds per hand.
+// 24 orders x 64 operator triples x 3 shapes: about ten microseconds for a
+// hand with no answer, far less when an answer turns up early.
 class TCards {
 public:
     TCards() = default;
