@@ -1,6 +1,7 @@
 #include "shell/ufrmMain.h"
 
 #include "shell/LoginFrame.h"
+#include "shell/MainFrame.h"
 #include "shell/uDM.h"
 
 #include <QApplication>
@@ -193,7 +194,7 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 
 void TfrmMain::playVoice(const QString &mp3file)
 {
-    const QString path = QString::fromStdString(programFolder().string()) + mp3file;
+    const QString path = QString::fromStdString(programFolder()) + mp3file;
     if (!FMediaPlayer || !QFileInfo(path).isFile())
         return;
     FMediaPlayer->stop();

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "skin/FrameNavigator.h"
+
 class QAudioOutput;
 class QMediaPlayer;
 class QPropertyAnimation;
@@ -20,7 +22,7 @@ struct TFrameHistory {
     QPointer<QWidget> ToFrameParent;
 };
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public TFrameNavigator {
     Q_OBJECT
 
 public:
@@ -41,6 +43,10 @@ public:
     void HideFrame(QWidget *screen = nullptr);
     // Goes back one step in the screen history.
     void ReturnFrame();
+
+    // The kit's screens (the message box) navigate through these.
+    void showFrame(QWidget *frame) override { showScreen(frame, frame->metaObject()); }
+    void returnFrame() override { ReturnFrame(); }
 
     const TFrameHistory *currentHistory() const;
     QWidget *currentFrame() const;
