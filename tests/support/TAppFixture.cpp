@@ -1,0 +1,41 @@
+#include "tests/support/TAppFixture.h"
+
+#include "shell/LoginFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/uDM.h"
+#include "shell/ufrmMain.h"
+#include "skin/SkinTheme.h"
+
+#include <QFile>
+#include <QTest>
+
+TAppFixture::TAppFixture(bool signIn)
+{
+    setProgramFolder(FFolder.path().toStdString());
+    TfrmMain::setSwitchDuration(0);
+    skinDurations().hintOpaqueMs = 0;
+    skinDurations().hintStepMs = 0;
+    history24.reset();
+    historyPs.reset();
+    setupTabKind = false;
+
+    FWindow = std::make_unique<TfrmMain>();
+    FWindow->show();
+    if (signIn)
+        FrameLogin->btnLoginClick();
+}
+
+TAppFixture::~TAppFixture()
+{
+    FWindow.reset();
+    history24.reset();
+    historyPs.reset();
+}
+
+QString TAppFixture::programFile(const QString &name) const { return FFolder.filePath(name); }
+
+QByteArray TAppFixture::configBytes() const
+{
+    QFile file(programFile(QStringLiteral("Config.ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
