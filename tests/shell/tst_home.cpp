@@ -1,0 +1,156 @@
+// The sign-in screen and the home tabs with their match menu.
+
+#include "p24/screens/p24setupFrame.h"
+#include "shell/LoginFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/TApplication.h"
+#include "shell/ufrmMain.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinPageControl.h"
+#include "skin/SkinPanel.h"
+#include "skin/SkinTimer.h"
+#include "tests/support/TAppFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+// Taps the tab of `sheet` as a finger would.
+void tapTab(TSkinTabSheet *sheet)
+{
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QPoint centre = pages->tabRect(pages->indexOf(sheet)).center();
+    QWidget *bar = pages->childAt(centre);
+    QVERIFY(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, centre));
+}
+
+TFrameP24setup *menu()
+{
+    return qobject_cast<TFrameP24setup *>(FrameMain->matchMenu());
+}
+} // namespace
+
+class tst_Home : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void signInTapBeforeTimerThenTimerAgain();
+    void signInIgnoresWhatIsTyped();
+    void onlyTheTwoGameTabsShow();
+    void tabsRebuildTheMenuWithTheirTitle();
+    void menuOffersOnlyPractice();
+};
+
+void tst_Home::initTestCase()
+{
+    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+}
+
+void tst_Home::signInTapBeforeTimerThenTimerAgain()
+{
+    TAppFixture app(/*signIn=*/false);
+    QVERIFY(FrameLogin->Timer1->isEnabled());
+    QTest::mouseClick(FrameLogin->btnLogin, Qt::LeftButton);
+    QCOMPARE(app.window().currentFrame(), FrameMain.data());
+    TMatchMenu *builtFirst = FrameMain->matchMenu();
+    QVERIFY(builtFirst);
+    const qsizetype entries = app.window().frameHistory().size();
+
+    // The timer still fires and signs in again: home is shown once more, the menu stays.
+    QTRY_VERIFY_WITH_TIMEOUT(!FrameLogin->Timer1->isEnabled(), 3000);
+    QCOMPARE(app.window().frameHistory().size(), entries + 1);
+    QCOMPARE(app.window().currentFrame(), FrameMain.data());
+    QVERIFY(FrameMain->isVisible());
+    QCOMPARE(FrameMain->matchMenu(), builtFirst);
+}
+
+void tst_Home::signInIgnoresWhatIsTyped()
+{
+    TAppFixture app(/*signIn=*/false);
+    FrameLogin->Timer1->setEnabled(false);
+    QTest::keyClicks(FrameLogin->edtUser, QStringLiteral("xiaoming"));
+    QTest::keyClicks(FrameLogin->edtPass, QStringLiteral("1234"));
+    QCOMPARE(FrameLogin->edtPass->echoMode(), QLineEdit::Password);
+    QCOMPARE(app.window().currentFrame(), FrameLogin.data());
+    QTest::mouseClick(FrameLogin->SkinFMXButton4, Qt::LeftButton); // "忘记密码"
+    QTest::mouseClick(FrameLogin->SkinFMXButton5, Qt::LeftButton); // "注册"
+    QCOMPARE(app.window().currentFrame(), FrameLogin.data());
+}
+
+void tst_Home::onlyTheTwoGameTabsShow()
+{
+    TAppFixture app;
+    TSkinPageControl *pages = FrameMain->pcMain;
+    QCOMPARE(pages->count(), 5);
+    QStringList shown;
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->tabRect(i).isEmpty())
+            shown << pages->page(i)->caption();
+    }
+    QCOMPARE(shown, QStringList({"24rar", "dada"}));
+    QVERIFY(qAbs(pages->tabRect(0).width() - pages->tabRect(2).width()) <= 1); // odd width
+}
+
+void tst_Home::tabsRebuildTheMenuWithTheirTitle()
+{
+    TAppFixture app;
+    QPointer<TMatchMenu> on24 = FrameMain->matchMenu();
+    QVERIFY(on24);
+    QCOMPARE(on24->titleIndex(), 0);
+    QVERIFY(FrameMain->ts24->isAncestorOf(on24));
+
+    tapTab(FrameMain->tsPingshu);
+    QPointer<TMatchMenu> onSum = FrameMain->matchMenu();
+    QVERIFY(onSum && onSum != on24);
+    QCOMPARE(onSum->titleIndex(), 1);
+    QVERIFY(FrameMain->tsPingshu->isAncestorOf(onSum));
+    QVERIFY(setupTabKind);
+    QTRY_VERIFY(!on24); // the old menu is freed
+
+    tapTab(FrameMain->tsPingshu); // the same tab keeps its menu
+    QCOMPARE(FrameMain->matchMenu(), onSum.data());
+
+    tapTab(FrameMain->ts24);
+    QVERIFY(FrameMain->matchMenu() != onSum);
+    QCOMPARE(FrameMain->matchMenu()->titleIndex(), 0);
+    QVERIFY(!setupTabKind);
+
+    // Load always lands on "24rar".
+    tapTab(FrameMain->tsPingshu);
+    FrameMain->Load();
+    QCOMPARE(FrameMain->pcMain->activePage(), FrameMain->ts24);
+    QCOMPARE(FrameMain->matchMenu()->titleIndex(), 0);
+}
+
+void tst_Home::menuOffersOnlyPractice()
+{
+    TAppFixture app;
+    TFrameP24setup *built = menu();
+    QVERIFY(built);
+    QCOMPARE(built->btnPlay->text(), QStringLiteral("自己练习"));
+    QVERIFY(built->btnPlay->isEnabled());
+    const QList<TSkinButton *> idle{built->btn2PK, built->btnTeamPK, built->btnTeamMake};
+    const QStringList captions{"双人比赛", "小组比赛", "创建小组"};
+    for (int i = 0; i < idle.size(); ++i) {
+        QCOMPARE(idle[i]->text(), captions[i]);
+        QVERIFY(!idle[i]->isEnabled());
+        QTest::mouseClick(idle[i], Qt::LeftButton);
+        QCOMPARE(app.window().currentFrame(), FrameMain.data());
+    }
+    // The title and the buttons are centred in the menu.
+    const int titleCentre = built->pnlSetTitle->geometry().center().x();
+    QVERIFY(qAbs(titleCentre - built->width() / 2) <= 1);
+    QVERIFY(qAbs(built->pnlMenu->geometry().center().x() - built->width() / 2) <= 1);
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    tst_Home test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_home.moc"

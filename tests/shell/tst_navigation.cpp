@@ -1,0 +1,261 @@
+// The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, the back key,
+// sound cues and exceptions leaving a handler.
+
+#include "shell/LoginFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/TApplication.h"
+#include "shell/uDM.h"
+#include "shell/ufrmMain.h"
+#include "skin/MessageBoxFrame.h"
+#include "skin/SkinPageControl.h"
+#include "skin/SkinTimer.h"
+#include "tests/support/TAppFixture.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+// A screen that keeps some state of its own, as a game screen does.
+class TGameScreen : public QWidget {
+public:
+    explicit TGameScreen(QWidget *owner)
+        : QWidget(owner)
+    {
+    }
+    int visits = 0;
+};
+QPointer<TGameScreen> GameScreen;
+
+class TOtherScreen : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+QPointer<TOtherScreen> OtherScreen;
+
+// Sends a key release to the main window; true when the window consumed it.
+bool releaseKey(TfrmMain &window, int key)
+{
+    QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+    return event.isAccepted();
+}
+
+// Moves forward from the current screen to the game screen, as the menus do.
+void openGame(TfrmMain &window)
+{
+    window.HideFrame();
+    window.ShowFrame(GameScreen);
+}
+} // namespace
+
+class tst_Navigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void startShowsLoginThenHomeByItself();
+    void showFrameReusesScreenAndAddsEntry();
+    void returnFrameByHistorySize_data();
+    void returnFrameByHistorySize();
+    void backKey_data();
+    void backKey();
+    void backKeyClosesMessageBoxWithoutAnswer();
+    void playVoiceNeedsTheFile();
+    void exceptionLeavingHandlerIsShownAndProgramGoesOn();
+};
+
+void tst_Navigation::cleanup()
+{
+    delete GameScreen;
+    delete OtherScreen;
+}
+
+void tst_Navigation::startShowsLoginThenHomeByItself()
+{
+    TAppFixture app(/*signIn=*/false);
+    QCOMPARE(app.window().windowTitle(), QStringLiteral("Tallyo"));
+    QCOMPARE(app.window().size(), QSize(359, 733));
+    QCOMPARE(app.window().frameHistory().size(), 1);
+    QVERIFY(FrameLogin);
+    QCOMPARE(app.window().currentFrame(), FrameLogin.data());
+    QVERIFY(!FrameMain);
+
+    // No input: about half a second later the home screen is current on the "24rar" tab.
+    QTRY_VERIFY_WITH_TIMEOUT(FrameMain && app.window().currentFrame() == FrameMain, 3000);
+    QVERIFY(FrameLogin->isHidden());
+    QCOMPARE(FrameMain->pcMain->activePage(), FrameMain->ts24);
+    QCOMPARE(FrameMain->geometry(), app.window().rect());
+    QVERIFY(history24 && historyPs);
+    QCOMPARE(QString::fromStdString(history24->hisFile), app.programFile("config.ini"));
+    QVERIFY(historyPs->hisFile.empty() || historyPs->hisFile == history24->hisFile);
+}
+
+void tst_Navigation::showFrameReusesScreenAndAddsEntry()
+{
+    TAppFixture app;
+    openGame(app.window());
+    TGameScreen *first = GameScreen;
+    first->visits = 7;
+    const qsizetype entries = app.window().frameHistory().size();
+
+    app.window().HideFrame();
+    app.window().ShowFrame(FrameMain);
+    app.window().HideFrame();
+    app.window().ShowFrame(GameScreen);
+
+    QCOMPARE(GameScreen.data(), first);
+    QCOMPARE(GameScreen->visits, 7);
+    QCOMPARE(app.window().frameHistory().size(), entries + 2);
+    QCOMPARE(app.window().currentHistory()->ToFrameClass, &TGameScreen::staticMetaObject);
+    QCOMPARE(app.window().currentHistory()->ToFrameParent.data(), &app.window());
+    QVERIFY(FrameMain->isHidden());
+}
+
+void tst_Navigation::returnFrameByHistorySize_data()
+{
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("entriesAfter");
+    QTest::addColumn<bool>("loginCurrentAfter");
+    QTest::newRow("empty history: nothing happens") << 0 << 0 << false;
+    QTest::newRow("one entry: history cleared, no current screen") << 1 << 0 << false;
+    QTest::newRow("two entries: back to the first") << 2 << 1 << true;
+}
+
+void tst_Navigation::returnFrameByHistorySize()
+{
+    QFETCH(int, screens);
+    QFETCH(int, entriesAfter);
+    QFETCH(bool, loginCurrentAfter);
+    TAppFixture app(/*signIn=*/false);
+    FrameLogin->Timer1->setEnabled(false);
+    // Rebuild the history with the wanted number of entries.
+    while (app.window().frameHistory().size() > 0)
+        app.window().ReturnFrame();
+    if (screens >= 1)
+        app.window().ShowFrame(FrameLogin);
+    if (screens >= 2) {
+        app.window().HideFrame();
+        app.window().ShowFrame(OtherScreen);
+    }
+
+    app.window().ReturnFrame();
+
+    QCOMPARE(app.window().frameHistory().size(), entriesAfter);
+    QCOMPARE(app.window().currentFrame() == FrameLogin && FrameLogin->isVisible(), loginCurrentAfter);
+    if (screens == 2) {
+        QVERIFY(OtherScreen); // left, hidden, kept
+        QVERIFY(OtherScreen->isHidden());
+    }
+}
+
+void tst_Navigation::backKey_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("consumed");
+    QTest::addColumn<QString>("currentAfter");
+    QTest::newRow("escape on login") << "login" << int(Qt::Key_Escape) << false << "login";
+    QTest::newRow("back on login") << "login" << int(Qt::Key_Back) << false << "login";
+    QTest::newRow("escape on home") << "home" << int(Qt::Key_Escape) << false << "home";
+    QTest::newRow("back on home") << "home" << int(Qt::Key_Back) << false << "home";
+    QTest::newRow("escape on game") << "game" << int(Qt::Key_Escape) << true << "home";
+    QTest::newRow("back on game") << "game" << int(Qt::Key_Back) << true << "home";
+    QTest::newRow("other key on game") << "game" << int(Qt::Key_Backspace) << false << "game";
+    QTest::newRow("enter on game") << "game" << int(Qt::Key_Return) << false << "game";
+}
+
+void tst_Navigation::backKey()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, key);
+    QFETCH(bool, consumed);
+    QFETCH(QString, currentAfter);
+    TAppFixture app(/*signIn=*/screen != QLatin1String("login"));
+    if (screen == QLatin1String("login"))
+        FrameLogin->Timer1->setEnabled(false);
+    // On the "dada" tab, so a rerun of the home screen's Load (back to "24rar") would show.
+    if (FrameMain)
+        FrameMain->pcMain->setActivePage(FrameMain->tsPingshu);
+    if (screen == QLatin1String("game"))
+        openGame(app.window());
+
+    QCOMPARE(releaseKey(app.window(), key), consumed);
+
+    const QHash<QString, QWidget *> screens{
+        {"login", FrameLogin}, {"home", FrameMain}, {"game", GameScreen}};
+    QCOMPARE(app.window().currentFrame(), screens.value(currentAfter));
+    QVERIFY(app.window().currentFrame()->isVisible());
+    if (screen == QLatin1String("game") && consumed) {
+        QVERIFY(GameScreen); // kept, only hidden
+        QVERIFY(GameScreen->isHidden());
+        QCOMPARE(FrameMain->pcMain->activePage(), FrameMain->tsPingshu); // Load did not run
+    }
+}
+
+void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
+{
+    TAppFixture app;
+    openGame(app.window());
+    auto *box = new TMessageBoxFrame(GameScreen);
+    box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
+    int answers = 0;
+    box->showBox(app.window(), [&answers](TMessageBoxFrame *) { ++answers; });
+    QCOMPARE(app.window().currentFrame(), box);
+
+    QVERIFY(releaseKey(app.window(), Qt::Key_Escape));
+
+    QCOMPARE(app.window().currentFrame(), GameScreen.data());
+    QVERIFY(GameScreen->isVisible());
+    QVERIFY(box->isHidden());
+    QCOMPARE(answers, 0);
+}
+
+void tst_Navigation::playVoiceNeedsTheFile()
+{
+    TAppFixture app;
+    QMediaPlayer *player = app.window().mediaPlayer();
+    QVERIFY(player);
+
+    app.window().playVoice(QStringLiteral("0.mp3"));
+    QVERIFY(player->source().isEmpty());
+
+    QFile sound(app.programFile(QStringLiteral("0.mp3")));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.write("not really a sound");
+    sound.close();
+    app.window().playVoice(QStringLiteral("0.mp3"));
+    QCOMPARE(player->source().toLocalFile(), app.programFile(QStringLiteral("0.mp3")));
+}
+
+void tst_Navigation::exceptionLeavingHandlerIsShownAndProgramGoesOn()
+{
+    TAppFixture app;
+    QPushButton failing(QStringLiteral("fail"), &app.window());
+    failing.show();
+    QObject::connect(&failing, &QPushButton::clicked,
+                     [] { throw std::runtime_error("Unable to write to /nowhere/Config.ini"); });
+
+    QTest::mouseClick(&failing, Qt::LeftButton);
+
+    auto *box = app.window().findChild<QMessageBox *>(QStringLiteral("errorBox"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->text(), QStringLiteral("Unable to write to /nowhere/Config.ini"));
+    QCOMPARE(app.window().currentFrame(), FrameMain.data()); // the program goes on
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    tst_Navigation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_navigation.moc"
