@@ -1,0 +1,120 @@
+#include "numbersum/TPinshu.h"
+
+#include "p24/engine/TRandomSource.h"
+
+#include <algorithm>
+
+TPinshu::TPinshu()
+    : FOwnRandom(std::make_unique<TClockRandom>()), FRandom(FOwnRandom.get())
+{
+}
+
+TPinshu::TPinshu(TRandomSource &random) : FRandom(&random) {}
+
+TPinshu::~TPinshu() = default;
+
+void TPinshu::getNorepeatArr(int iNum, int iRangeFrom, int iRangeTo)
+{
+    FRandom->reseedFromClock();
+    const int lo = std::min(iRangeFrom, iRangeTo);
+    const int hi = std::max(iRangeFrom, iRangeTo);
+    const auto drawn = fNoRepeat.begin();
+    for (int i = 0; i < iNum; ++i) {
+        int value = 0;
+        do
+            value = lo + FRandom->uniform(hi - lo + 1);
+        while (std::find(drawn, drawn + i, value) != drawn + i);
+        fNoRepeat[static_cast<std::size_t>(i)] = value;
+    }
+}
+
+void TPinshu::initCards()
+{
+    getNorepeatArr(fCardNum, fMinNum, fMaxNum);
+    for (int i = 0; i < fCardNum; ++i) {
+        setCard(i, fNoRepeat[static_cast<std::size_t>(i)]);
+        cardselected[static_cast<std::size_t>(i)] = 0;
+    }
+
+    int parts = 0;
+    switch (fCardNum) {
+    case 6: parts = 3 + FRandom->uniform(3); break;
+    case 5: parts = 3 + FRandom->uniform(2); break;
+    case 4: parts = 2 + FRandom->uniform(2); break;
+    default: break;
+    }
+
+    getNorepeatArr(parts, 0, fCardNum - 1);
+    fSumNum = 0;
+    for (int i = 0; i < parts; ++i)
+        fSumNum += getCard(fNoRepeat[static_cast<std::size_t>(i)]);
+}
+
+void TPinshu::dealWithinBounds()
+{
+    do
+        initCards();
+    while (fSumNum < fMinSum || fSumNum > fMaxSum);
+}
+
+void TPinshu::selectCard(int fvNo)
+{
+    cardselected[static_cast<std::size_t>(fvNo)] = getCard(fvNo);
+}
+
+int TPinshu::totalNum() const
+{
+    int sum = 0;
+    for (int i = 0; i < fCardNum; ++i)
+        sum += cardselected[static_cast<std::size_t>(i)];
+    return sum;
+}
+
+void findAnswers(const TPinshu &puzzle, std::vector<std::string> &answerList)
+{
+    answerList.clear();
+    const int count = puzzle.CardNum();
+    for (unsigned mask = 1; mask < (1u << count); ++mask) {
+        std::string text;
+        int sum = 0;
+        for (int i = 0; i < count; ++i) {
+            if ((mask & (1u << i)) == 0)
+                continue;
+            if (!text.empty())
+                text += '+';
+            text += std::to_string(puzzle.getCard(i));
+            sum += puzzle.getCard(i);
+        }
+        if (sum == puzzle.SumNum())
+            answerList.push_back(std::move(text));
+    }
+}
+
+namespace {
+constexpr TPinshuLevel kLevels[] = {
+    {4, 1, 9, 10, 20},
+    {5, 1, 9, 10, 25},
+    {6, 1, 12, 15, 68},
+    {6, 1, 25, 35, 99},
+};
+} // namespace
+
+const TPinshuLevel *pinshuLevel(int difficulty)
+{
+    if (difficulty < 1 || difficulty > 4)
+        return nullptr;
+    return &kLevels[difficulty - 1];
+}
+
+bool applyPinshuLevel(TPinshu &puzzle, int difficulty)
+{
+    const TPinshuLevel *level = pinshuLevel(difficulty);
+    if (!level)
+        return false;
+    puzzle.setCardNum(level->cardNum);
+    puzzle.setMaxNum(level->maxNum);
+    puzzle.setMaxSum(level->maxSum);
+    puzzle.setMinSum(level->minSum);
+    puzzle.setMinNum(level->minNum);
+    return true;
+}
