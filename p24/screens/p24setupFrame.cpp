@@ -75,8 +75,8 @@ TFrameP24setup::TFrameP24setup(QWidget *owner)
     btnTeamMake->setEnabled(false);
     connect(btnPlay, &TSkinButton::clicked, this, &TFrameP24setup::btnPlayClick);
 
-    pnlSetTitle->move(qRound((width() - pnlSetTitle->width()) / 2.0), 150);
-    pnlMenu->move(qRound((width() - pnlMenu->width()) / 2.0), 300);
+    pnlSetTitle->move(qRound((width() - pnlSetTitle->width()) / 2.0), 190);
+    pnlMenu->move(qRound((width() - pnlMenu->width()) / 2.0), 340);
 }
 
 void TFrameP24setup::resizeEvent(QResizeEvent *event)
