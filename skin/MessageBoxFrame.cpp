@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -137,6 +138,16 @@ void TMessageBoxFrame::answer(const QString &caption)
     if (handler)
         handler(this);
     deleteLater();
+}
+
+void TMessageBoxFrame::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A box left without an answer (the back key) is never shown again: free it, unanswered.
+    if (!event->spontaneous() && FOnAnswer && FModalResult.isEmpty()) {
+        FOnAnswer = nullptr;
+        deleteLater();
+    }
 }
 
 void TMessageBoxFrame::fillParent()

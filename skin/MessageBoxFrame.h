@@ -19,7 +19,7 @@ class TFrameNavigator;
 //   3. returns to the screen under it (navigator.returnFrame()),
 //   4. calls the answer handler with the box,
 // and then the box frees itself (later, so the handler may still read it).
-// Leaving the box by the back key calls no handler.
+// Leaving the box by the back key calls no handler and frees the box.
 class TMessageBoxFrame : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

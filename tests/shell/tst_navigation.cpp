@@ -202,7 +202,7 @@ void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
 {
     TAppFixture app;
     openGame(app.window());
-    auto *box = new TMessageBoxFrame(GameScreen);
+    QPointer<TMessageBoxFrame> box = new TMessageBoxFrame(GameScreen);
     box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
     int answers = 0;
     box->showBox(app.window(), [&answers](TMessageBoxFrame *) { ++answers; });
@@ -212,7 +212,8 @@ void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
 
     QCOMPARE(app.window().currentFrame(), GameScreen.data());
     QVERIFY(GameScreen->isVisible());
-    QVERIFY(box->isHidden());
+    QVERIFY(!box || box->isHidden());
+    QTRY_VERIFY(!box); // never shown again, so freed
     QCOMPARE(answers, 0);
 }
 
