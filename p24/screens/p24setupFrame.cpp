@@ -1,4 +1,5 @@
 #include "p24/screens/p24setupFrame.h"
+#include "p24/screens/framePlay24.h"
 
 #include "shell/MainFrame.h"
 #include "shell/ufrmMain.h"
@@ -95,4 +96,9 @@ void TFrameP24setup::btnPlayClick()
     // the number-sum one on "dada". A game without one ignores the tap.
     if (!FrameMain || !frmMain)
         return;
+    frmMain->HideFrame();
+    if (FrameMain->pcMain->activePage() == FrameMain->ts24) {
+        frmMain->ShowFrame(Play24Frame);
+        Play24Frame->Load();
+    }
 }

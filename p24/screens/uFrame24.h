@@ -1,0 +1,121 @@
+#pragma once
+// The 24-point play board: six card slots, four operator buttons, the lines of the first two
+// steps, the undo button and the message strip. The player builds a step by tapping a card,
+// an operator and a second card; the step's result appears on a new card until one is left.
+// The rules of a step and the hand itself live in the card set (TCards); the board turns taps
+// into calls on it and, when a hand is solved, does the bookkeeping on the practice screen.
+
+#include "p24/engine/TCardPanel.h"
+#include "p24/engine/TRandomSource.h"
+#include "p24/screens/DesignLayout.h"
+#include "skin/SkinPanel.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class TCards;
+class TMultiColorLabel;
+class TSkinButton;
+class TSkinImage;
+class TSkinImageList;
+class TSkinTimer;
+
+// One card slot (pnlCard1..pnlCard6): the card picture with the number layer laid over it.
+// The number layer shows the number, draws the dark "picked" overlay and takes the taps.
+class TCardSlot : public TSkinPanel, public TCardPanel {
+    Q_OBJECT
+
+public:
+    TCardSlot(int slot, TSkinImageList *pictures, QWidget *parent);
+
+    void setPicture(int index) override;
+    void setCaption(const std::string &text) override;
+    void setOverlay(bool drawn) override;
+    using TSkinPanel::setCaption;
+
+    TSkinImage *imgCard;
+    TSkinPanel *pnlSub;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+class TFrame24 : public QWidget, public TCardBoard {
+    Q_OBJECT
+
+public:
+    explicit TFrame24(QWidget *owner);
+
+    // The card set the board plays on; the practice screen owns it and binds it with cardinit.
+    void setCards(TCards *cards) { FCards = cards; }
+    TCards *cards() const { return FCards; }
+    // Where deals and the success picture draw their numbers; null means the clock-seeded
+    // generator of the board. Tests pass a scripted source to deal a known hand.
+    void setRandomSource(TRandomSource *random) { FRandom = random; }
+
+    void Load() {}
+    void newPlay();
+    void initOp();
+    // The step being built, as it will appear in the step lines ("3＋5＝8").
+    QString stepText() const { return expText; }
+
+    TCardPanel *findCardPanel(const std::string &name) override;
+
+    std::array<TCardSlot *, 6> pnlCard{};
+    TSkinPanel *pnlOpAdd0;
+    TSkinPanel *pnlOpSubs1;
+    TSkinPanel *pnlOpMult2;
+    TSkinPanel *pnlOpDivi3;
+    TSkinImage *imgOpAdd0;
+    TSkinImage *imgOpSubs1;
+    TSkinImage *imgOpMult2;
+    TSkinImage *imgOpDive3;
+    TSkinPanel *pnlGrayAdd;
+    TSkinPanel *pnlGraySubs;
+    TSkinPanel *pnlGrayMult;
+    TSkinPanel *pnlGrayDivi;
+    TSkinPanel *SkinFMXPanel11;
+    TMultiColorLabel *lbExp1;
+    TMultiColorLabel *lbExp2;
+    TSkinPanel *pnlRegain;
+    TSkinButton *btnRegain;
+    TSkinPanel *pnlMsg;
+    TSkinTimer *TmrMsg;
+    TSkinTimer *TmrOK;
+    TSkinImageList *imglistCardback;
+    TSkinImageList *SkinImageList2;
+    TSkinImageList *imglistRegain;
+
+public slots:
+    void chkResult(int ical);
+
+private slots:
+    void CardClick();
+    void pnlGrayAddClick();
+    void btnRegainClick();
+    void TmrMsgTimer();
+    void TmrOKTimer();
+    void pnlSub1Resize();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showMsg(const QString &text);
+    void clearExp();
+    void initPlay();
+    void endStep(bool used);
+    void putResult(TMultiColorLabel *line, int slot, int result);
+    TRandomSource &random();
+
+    TDesignLayout FLayout;
+    std::array<TSkinPanel *, 4> FOpButtons{};
+    std::array<TSkinImage *, 4> FOpImages{};
+    std::array<TSkinPanel *, 4> FOpOverlays{};
+    TCards *FCards = nullptr;
+    TRandomSource *FRandom = nullptr;
+    TClockRandom FClockRandom;
+    QString expText;
+};
