@@ -1,17 +1,10 @@
 #include "numbersum/TPinshu.h"
 
-#include "p24/engine/TRandomSource.h"
-
 #include <algorithm>
 
-TPinshu::TPinshu()
-    : FOwnRandom(std::make_unique<TClockRandom>()), FRandom(FOwnRandom.get())
-{
-}
+TPinshu::TPinshu() = default;
 
 TPinshu::TPinshu(TRandomSource &random) : FRandom(&random) {}
-
-TPinshu::~TPinshu() = default;
 
 void TPinshu::getNorepeatArr(int iNum, int iRangeFrom, int iRangeTo)
 {

@@ -4,13 +4,12 @@
 // selected and their running sum, and carries the practice screen's three settings and the
 // board's open flag, so the board needs nothing else. Standard library only.
 
+#include "p24/engine/TRandomSource.h"
+
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-class TRandomSource;
 
 class TPinshu {
 public:
@@ -18,11 +17,11 @@ public:
     TPinshu();
     // Draws from `random`, which must outlive the puzzle (tests script it).
     explicit TPinshu(TRandomSource &random);
-    ~TPinshu();
     TPinshu(const TPinshu &) = delete;
     TPinshu &operator=(const TPinshu &) = delete;
 
-    void setRandomSource(TRandomSource &random) { FRandom = &random; }
+    // Draws from `random` from now on; null goes back to the puzzle's own generator.
+    void setRandomSource(TRandomSource *random) { FRandom = random ? random : &FClock; }
 
     int CardNum() const { return fCardNum; }
     void setCardNum(int value) { fCardNum = value; }
@@ -73,8 +72,8 @@ private:
     std::array<std::int32_t, 7> fcards{};
     std::array<std::int32_t, 7> fNoRepeat{};
 
-    std::unique_ptr<TRandomSource> FOwnRandom;
-    TRandomSource *FRandom;
+    TClockRandom FClock;
+    TRandomSource *FRandom = &FClock;
 };
 
 // Every set of cards whose values add up to the target, one text per set ("12+8": values in

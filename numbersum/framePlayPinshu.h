@@ -1,0 +1,143 @@
+#pragma once
+// The practice screen of the number-sum game. It hosts a fresh board on every visit and
+// surrounds it with the commands 换 牌 (new puzzle), 看答案 (answer list) and 设置 (settings),
+// the seconds of the current puzzle and the counters of puzzles dealt and solved.
+// One of three panels fills the centre: the board, the answer list or the settings.
+// Settings and counters are read from the store once, when the screen is created; the
+// counters are written on a solved puzzle and on clearing, the settings on 确 定.
+
+#include "numbersum/TPinshu.h"
+#include "numbersum/uFramePinshu.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+class TMessageBoxFrame;
+class TMultiColorLabel;
+class TRandomSource;
+class TSkinButton;
+class TSkinCheckBox;
+class TSkinListBox;
+class TSkinPanel;
+class TSkinPicture;
+class TSkinTimer;
+
+// The one puzzle, shared by the practice screen and its board; created with the screen.
+extern std::unique_ptr<TPinshu> pinshu;
+
+// Where the puzzle draws its random numbers: `source` (which must outlive its use), or the
+// clock when null. Applies to the puzzle that exists and to one created later; tests script
+// deals with it.
+void setPinshuRandomSource(TRandomSource *source);
+
+class TPlayPinshuFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPlayPinshuFrame(QWidget *owner);
+    ~TPlayPinshuFrame() override;
+
+    // Starts a visit: a new board, the playing mode, a freshly dealt puzzle.
+    void Load();
+    // Counts the solved puzzle and stores the counters; the board calls it when a right
+    // verdict's display ends.
+    void showResult();
+
+    TFramePinshu *board() const { return FFramePinshu.data(); }
+
+    TSkinPicture *imgBG;
+    TSkinPanel *pnlTopToolbar;
+    TSkinButton *btnBack;
+    TSkinTimer *TimerTime;
+    TSkinPanel *pnlTop;
+    TSkinPanel *pnlTitle;
+    TSkinPicture *imgTitle;
+    TSkinPanel *pnlPlayNew;
+    TSkinButton *btnPlayNew;
+    TSkinPanel *pnlShowAnswer;
+    TSkinButton *btnShowAnswer;
+    TSkinPanel *pnlSetup;
+    TSkinButton *btnSetup;
+    TMultiColorLabel *lbHistory;
+    TMultiColorLabel *lbTime;
+    QWidget *pnlCenter;
+    TSkinPanel *pnlAnswer;
+    TSkinListBox *lboxAnswer;
+    TSkinPanel *pnlMainSetup;
+    TSkinPanel *pnlSetupBox;
+    TSkinButton *btnDifficulty1;
+    TSkinButton *btnDifficulty2;
+    TSkinButton *btnDifficulty3;
+    TSkinButton *btnDifficulty4;
+    TSkinCheckBox *chkAutoNext;
+    TSkinCheckBox *chkVoice;
+    TSkinButton *btnClearHistory;
+    TSkinButton *btnSetupOK;
+    TSkinButton *btnSetupCancel;
+    TSkinPanel *pnlHelp;
+    QPlainTextEdit *memoHelp;
+    TSkinPanel *pnlP24;
+
+public slots:
+    // The new-puzzle action: 换 牌, the board's automatic next puzzle, the end of 确 定.
+    void btnPlayNewClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void btnBackClick();
+    void btnShowAnswerClick();
+    void btnSetupClick();
+    void btnSetupOKClick();
+    void btnSetupCancelClick();
+    void btnClearHistoryClick();
+    void btnDifficulty1Click();
+    void btnDifficulty2Click();
+    void btnDifficulty3Click();
+    void btnDifficulty4Click();
+    void TimerTimeTimer();
+
+private:
+    // The level in force when the settings panel opened, so that leaving the panel without
+    // 确 定 puts it back and the board, the sum and the answer list keep to one deal.
+    struct TLevelSnapshot {
+        int difficulty = 0;
+        TPinshuLevel parameters{};
+        int pushedButton = -1;
+    };
+
+    void buildTop();
+    void buildSetupPanel();
+    void layoutTop();
+    void layoutCenter();
+    void layoutSetupBox();
+
+    void applyDifficulty();
+    void showSetup();
+    void toggleSetup();
+    void hidePanels();
+    void startPlay();
+    void resetSeconds();
+    void loadPsSetup();
+    void savePsSetup();
+    void showAnswers();
+    void findAnswers();
+    void onClearHistoryAnswer(TMessageBoxFrame *box);
+    void chooseDifficulty(int level);
+    void releaseBoard();
+    void showCounters();
+    TLevelSnapshot levelSnapshot() const;
+    void restoreLevel(const TLevelSnapshot &snapshot);
+
+    QPointer<TFramePinshu> FFramePinshu;
+    std::vector<std::string> answerList;
+    TLevelSnapshot FLevelAtSetup;
+};
+
+extern QPointer<TPlayPinshuFrame> PlayPinshuFrame;

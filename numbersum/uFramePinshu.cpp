@@ -1,0 +1,227 @@
+#include "numbersum/uFramePinshu.h"
+
+#include "numbersum/DesignGeometry.h"
+#include "numbersum/framePlayPinshu.h"
+#include "shell/ufrmMain.h"
+
+#include "TallyoPictures.h"
+#include "skin/Hint.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinImageList.h"
+#include "skin/SkinPanel.h"
+#include "skin/SkinTheme.h"
+#include "skin/SkinTimer.h"
+
+#include <QLabel>
+
+namespace {
+// The board is drawn on 367 x 584: a band of 105 for the target, the cards below it.
+constexpr int kDesignWidth = 367;
+constexpr int kDesignHeight = 584;
+constexpr int kTopHeight = 105;
+constexpr qreal kCardsDesignHeight = kDesignHeight - kTopHeight;
+
+// The instruction keeps its design width but sits just under the band: at the band's own
+// foot it would run into the digits of a target drawn at 60 pixels.
+constexpr QRectF kHintRect(48, kTopHeight + 1, 273, 19.1);
+constexpr QRectF kMaskRect(3, 24.8, 361, 381.8);
+constexpr qreal kCardWidth = 92;
+constexpr qreal kCardHeight = 142.8;
+constexpr QPointF kCardPlaces[6] = {{19.4, 46.4}, {136.0, 46.4}, {257.8, 46.4},
+                                    {19, 230.7},  {136, 230.7},  {258, 230.7}};
+constexpr int kVerdictSize = 128;
+constexpr int kRightPicture = 0;
+constexpr int kWrongPicture = 1;
+} // namespace
+
+TFramePinshu::TFramePinshu(QWidget *owner) : QWidget(owner)
+{
+    setObjectName(QStringLiteral("FramePinshu"));
+
+    pnlTop = new TSkinPanel(this);
+    pnlTop->setObjectName(QStringLiteral("pnlTop"));
+    pnlTop->setFillColor(TSkinPalette::White);
+
+    pnlSum = new TSkinPanel(pnlTop);
+    pnlSum->setObjectName(QStringLiteral("pnlSum"));
+    pnlSum->setFillColor(TSkinPalette::White);
+    pnlSum->setCaptionColor(TSkinPalette::Blue);
+    pnlSum->setCaptionFont(skinFont(60, QFont::Bold));
+
+    lbHint = new QLabel(QStringLiteral("点选几个数，使和等于上面的数。"), this);
+    lbHint->setObjectName(QStringLiteral("lbHint"));
+    lbHint->setAlignment(Qt::AlignCenter);
+    lbHint->setFont(skinFont(13));
+    QPalette hintColours = lbHint->palette();
+    hintColours.setColor(QPalette::WindowText, TSkinPalette::SoftText);
+    lbHint->setPalette(hintColours);
+
+    pnlCards = new TSkinPanel(this);
+    pnlCards->setObjectName(QStringLiteral("pnlCards"));
+    pnlCards->setFillColor(TSkinPalette::White);
+
+    // The mask is made first so that, sent back, it lies behind the cards.
+    pnlMask = new TSkinPanel(pnlCards);
+    pnlMask->setObjectName(QStringLiteral("pnlMask"));
+    pnlMask->setCornerRadius(TSkinMetrics::CornerRadius);
+    pnlMask->setBorder(TSkinPalette::Bisque, 1);
+    pnlMask->setFillColor(TSkinPalette::SilverVeil);
+    pnlMask->setFillDrawn(false);
+
+    imgListResult = new TSkinImageList(this);
+    imgListResult->setObjectName(QStringLiteral("imgListResult"));
+    for (const QString &path : TallyoPictures::verdicts())
+        imgListResult->addPicture(path);
+    imgResult = new TSkinImage(pnlMask);
+    imgResult->setObjectName(QStringLiteral("imgResult"));
+    imgResult->setFit(TSkinImage::TFit::Fit);
+    imgResult->setImageList(imgListResult);
+    imgResult->setImageIndex(-1);
+    imgResult->setAttribute(Qt::WA_TransparentForMouseEvents); // taps go to the mask
+
+    card1_Material = new TSkinButtonMaterial(TSkinButtonLook::card(48), this);
+    card1_Material->setObjectName(QStringLiteral("card1_Material"));
+    TSkinButton **cards[] = {&card1, &card2, &card3, &card4, &card5, &card6};
+    for (int position = 0; position < 6; ++position) {
+        auto *card = new TSkinButton(pnlCards);
+        card->setObjectName(QStringLiteral("card%1").arg(position + 1));
+        card->setTag(position);
+        card->setAutoPush(true);
+        card->setMaterial(card1_Material);
+        connect(card, &TSkinButton::clicked, this, [this, card] { card1Click(card); });
+        *cards[position] = card;
+    }
+    connect(card1, &TSkinButton::resized, this, &TFramePinshu::card1Resize);
+
+    TimerShowResult = new TSkinTimer(800, this);
+    TimerShowResult->setObjectName(QStringLiteral("TimerShowResult"));
+    connect(TimerShowResult, &TSkinTimer::timeout, this, &TFramePinshu::TimerShowResultTimer);
+
+    connect(pnlMask, &TSkinPanel::clicked, this, &TFramePinshu::pnlMaskClick);
+    connect(pnlCards, &TSkinPanel::resized, this, &TFramePinshu::layoutCards);
+
+    resize(kDesignWidth, kDesignHeight);
+}
+
+void TFramePinshu::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const qreal scaleX = width() / qreal(kDesignWidth);
+    pnlTop->setGeometry(0, 0, width(), kTopHeight);
+    pnlSum->setGeometry((width() - 200) / 2, kTopHeight - 6 - 69, 200, 69);
+    placeScaled(lbHint, kHintRect, scaleX, 1.0);
+    pnlCards->setGeometry(0, kTopHeight, width(), qMax(0, height() - kTopHeight));
+    lbHint->raise();
+}
+
+void TFramePinshu::layoutCards()
+{
+    const qreal scaleX = pnlCards->width() / qreal(kDesignWidth);
+    const qreal scaleY = pnlCards->height() / kCardsDesignHeight;
+    placeScaled(pnlMask, kMaskRect, scaleX, scaleY);
+    imgResult->setGeometry((pnlMask->width() - kVerdictSize) / 2,
+                           (pnlMask->height() - kVerdictSize) / 2, kVerdictSize, kVerdictSize);
+    TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
+    for (int position = 0; position < 6; ++position) {
+        const QRectF design(kCardPlaces[position], QSizeF(kCardWidth, kCardHeight));
+        placeScaled(cards[position], design, scaleX, scaleY);
+    }
+}
+
+void TFramePinshu::newPlay()
+{
+    pinshu->dealWithinBounds();
+    showCards();
+    pnlSum->setCaption(QString::number(pinshu->SumNum()));
+}
+
+void TFramePinshu::showCards()
+{
+    for (QObject *child : pnlCards->children()) {
+        auto *card = qobject_cast<TSkinButton *>(child);
+        if (!card || !card->objectName().startsWith(QLatin1String("card")))
+            continue;
+        card->setText(QString::number(pinshu->getCard(card->tag())));
+        card->setPushed(false);
+    }
+    for (int position = 0; position < pinshu->CardNum(); ++position)
+        pinshu->cardselected[static_cast<std::size_t>(position)] = 0;
+
+    // Fewer than six cards leave the last ones blank and out of play.
+    card5->setEnabled(pinshu->CardNum() >= 5);
+    card6->setEnabled(pinshu->CardNum() >= 6);
+    if (pinshu->CardNum() < 6)
+        card6->setText(QString());
+    if (pinshu->CardNum() < 5)
+        card5->setText(QString());
+}
+
+void TFramePinshu::setCanPlay(bool bCanplay)
+{
+    if (bCanplay) {
+        showCards();
+        pinshu->canplay = true;
+        pnlMask->setFillDrawn(false);
+        pnlMask->lower();
+    } else {
+        pinshu->canplay = false;
+        pnlMask->setFillDrawn(true);
+        pnlMask->raise();
+    }
+}
+
+void TFramePinshu::card1Click(TSkinButton *card)
+{
+    const auto position = static_cast<std::size_t>(card->tag());
+    if (card->isPushed())
+        pinshu->selectCard(card->tag());
+    else
+        pinshu->cardselected[position] = 0;
+
+    const int sum = pinshu->totalNum();
+    if (sum == pinshu->SumNum()) {
+        if (PlayPinshuFrame)
+            PlayPinshuFrame->TimerTime->setEnabled(false);
+        setCanPlay(false);
+        showVerdict(kRightPicture, QStringLiteral("OK.mp3"));
+    } else if (sum > pinshu->SumNum()) {
+        setCanPlay(false);
+        showVerdict(kWrongPicture, QStringLiteral("error.mp3"));
+    }
+}
+
+void TFramePinshu::showVerdict(int picture, const QString &sound)
+{
+    imgResult->setImageIndex(picture);
+    TimerShowResult->setEnabled(true);
+    if (pinshu->isPlayVoice && frmMain)
+        frmMain->playVoice(sound);
+}
+
+void TFramePinshu::TimerShowResultTimer()
+{
+    TimerShowResult->setEnabled(false);
+    // The picture still on show is the verdict this display belongs to.
+    const int verdict = imgResult->imageIndex();
+    imgResult->setImageIndex(-1);
+    if (verdict == kWrongPicture) {
+        setCanPlay(true);
+    } else if (verdict == kRightPicture && PlayPinshuFrame) {
+        PlayPinshuFrame->showResult();
+        if (pinshu->AutoNext)
+            PlayPinshuFrame->btnPlayNewClick();
+    }
+}
+
+void TFramePinshu::pnlMaskClick()
+{
+    if (!pinshu->canplay)
+        THint::showHint(this, QStringLiteral("本题已结束，请换牌!"), 80, 100);
+}
+
+void TFramePinshu::card1Resize()
+{
+    card1_Material->setCaptionPixelSize(card1->width() / 2);
+    pnlSum->setCaptionFont(skinFont(qBound(60, width() * 60 / 360, 90), QFont::Bold));
+}

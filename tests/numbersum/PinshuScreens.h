@@ -1,0 +1,58 @@
+#pragma once
+// What the number-sum screen tests share: entering the practice screen, tapping, ending the
+// board's verdict display, and reading the store back.
+
+#include "numbersum/framePlayPinshu.h"
+#include "numbersum/uFramePinshu.h"
+#include "shell/uDM.h"
+#include "shell/ufrmMain.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinPanel.h"
+#include "skin/SkinTimer.h"
+
+#include <QTest>
+
+#include <vector>
+
+namespace PinshuScreens {
+
+// Draws of one level-3 deal: cards 5, 12, 7, 3, 9, 8 and the target 20 (5 + 7 + 8), which
+// 5+12+3, 12+8 and 3+9+8 reach too.
+inline std::vector<int> level3Deal() { return {4, 11, 6, 2, 8, 7, 0, 0, 2, 5}; }
+
+inline std::vector<int> repeated(const std::vector<int> &deal, int times)
+{
+    std::vector<int> draws;
+    for (int i = 0; i < times; ++i)
+        draws.insert(draws.end(), deal.begin(), deal.end());
+    return draws;
+}
+
+// Shows the practice screen and starts a visit, as the match menu does.
+inline TPlayPinshuFrame *showPractice()
+{
+    frmMain->HideFrame();
+    frmMain->ShowFrame(PlayPinshuFrame);
+    PlayPinshuFrame->Load();
+    return PlayPinshuFrame;
+}
+
+inline void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// The 800 ms display ends: what TimerShowResult's tick runs.
+inline void endVerdictDisplay(TFramePinshu *board)
+{
+    QVERIFY(board->TimerShowResult->isEnabled());
+    QMetaObject::invokeMethod(board, "TimerShowResultTimer");
+}
+
+inline int selectedSum() { return pinshu->totalNum(); }
+
+inline THistory24 storedCounters()
+{
+    THistory24 stored;
+    loadHistory(history24->hisFile, "ps", stored);
+    return stored;
+}
+
+} // namespace PinshuScreens
