@@ -1,5 +1,6 @@
 #include "p24/screens/p24setupFrame.h"
 #include "p24/screens/framePlay24.h"
+#include "numbersum/framePlayPinshu.h"
 
 #include "shell/MainFrame.h"
 #include "shell/ufrmMain.h"
@@ -100,5 +101,9 @@ void TFrameP24setup::btnPlayClick()
     if (FrameMain->pcMain->activePage() == FrameMain->ts24) {
         frmMain->ShowFrame(Play24Frame);
         Play24Frame->Load();
+    }
+    if (FrameMain->pcMain->activePage() == FrameMain->tsPingshu) {
+        frmMain->ShowFrame(PlayPinshuFrame);
+        PlayPinshuFrame->Load();
     }
 }
