@@ -7,6 +7,7 @@
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinImage.h"
 #include "skin/SkinPanel.h"
 #include "skin/SkinTimer.h"
 

@@ -3,7 +3,6 @@
 #include "tests/support/TAppFixture.h"
 
 #include "skin/Hint.h"
-#include "skin/SkinImage.h"
 
 #include <QFile>
 #include <QMediaPlayer>

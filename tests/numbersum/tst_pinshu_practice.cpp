@@ -1,0 +1,404 @@
+#include "tests/numbersum/PinshuScreens.h"
+#include "tests/p24/engine/ScriptedRandom.h"
+#include "tests/support/TAppFixture.h"
+
+#include "p24/screens/p24setupFrame.h"
+#include "shell/MainFrame.h"
+#include "skin/MessageBoxFrame.h"
+#include "skin/MultiColorLabel.h"
+#include "skin/SkinCheckBox.h"
+#include "skin/SkinListBox.h"
+#include "skin/SkinPageControl.h"
+
+#include <memory>
+
+using namespace PinshuScreens;
+
+namespace {
+const QStringList kLevel3Answers = {"5+12+3", "12+8", "5+7+8", "3+9+8"};
+
+void tick(TPlayPinshuFrame *screen, int seconds)
+{
+    for (int i = 0; i < seconds; ++i)
+        QMetaObject::invokeMethod(screen, "TimerTimeTimer");
+}
+
+// Taps 12 and 8: a right answer to the scripted level-3 deal.
+void solve(TFramePinshu *board)
+{
+    tap(board->card2);
+    tap(board->card6);
+    QCOMPARE(board->imgResult->imageIndex(), 0);
+}
+
+QString shownCount(TPlayPinshuFrame *screen) { return screen->lbHistory->item(1).text(); }
+QString shownRight(TPlayPinshuFrame *screen) { return screen->lbHistory->item(3).text(); }
+} // namespace
+
+class TestPinshuPractice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dadaMenuOpensTheScreenAndEveryVisitDeals();
+    void everyDealCountsButOnlySolvesStoreTheCounters();
+    void secondsCountOnlyWhilePlayingTheSolvedPuzzle();
+    void answersThenBackLeaveThePuzzleClosed();
+    void confirmStoresTheSettingsAndDeals_data();
+    void confirmStoresTheSettingsAndDeals();
+    void leavingSettingsWithoutConfirmKeepsTheDealtLevel_data();
+    void leavingSettingsWithoutConfirmKeepsTheDealtLevel();
+    void clearingTheCountersAsksFirst_data();
+    void clearingTheCountersAsksFirst();
+    void everyVisitStartsPlayingOnOneBoard_data();
+    void everyVisitStartsPlayingOnOneBoard();
+    void storeIsReadOnlyWhenTheScreenIsCreated();
+    void storedLevelOutsideTheTableChangesNothing();
+
+private:
+    TPlayPinshuFrame *enter();
+    void scriptDeals(int deals);
+
+    std::unique_ptr<TAppFixture> FApp;
+    std::unique_ptr<TRandomSource> FRandom;
+};
+
+void TestPinshuPractice::initTestCase()
+{
+    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+}
+
+void TestPinshuPractice::init() { FApp = std::make_unique<TAppFixture>(); }
+
+void TestPinshuPractice::cleanup()
+{
+    FApp.reset();
+    setPinshuRandomSource(nullptr);
+    FRandom.reset();
+}
+
+void TestPinshuPractice::scriptDeals(int deals)
+{
+    FRandom = std::make_unique<TScriptedRandom>(repeated(level3Deal(), deals));
+    setPinshuRandomSource(FRandom.get());
+}
+
+// Chooses the "dada" tab and taps 自己练习, as a player does.
+TPlayPinshuFrame *TestPinshuPractice::enter()
+{
+    FrameMain->pcMain->setActivePage(FrameMain->tsPingshu);
+    auto *menu = qobject_cast<TFrameP24setup *>(FrameMain->matchMenu());
+    if (!menu)
+        return nullptr;
+    tap(menu->btnPlay);
+    return PlayPinshuFrame;
+}
+
+void TestPinshuPractice::dadaMenuOpensTheScreenAndEveryVisitDeals()
+{
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    QVERIFY(screen);
+    QCOMPARE(FApp->window().currentFrame(), screen);
+    QVERIFY(screen->board()->isVisible());
+    QVERIFY(screen->pnlP24->isAncestorOf(screen->board()));
+    QCOMPARE(screen->board()->pnlSum->caption(), QStringLiteral("20"));
+    QVERIFY(pinshu->canplay);
+    QVERIFY(screen->TimerTime->isEnabled());
+    QCOMPARE(shownCount(screen), QStringLiteral("1"));
+
+    tap(screen->btnBack);
+    QCOMPARE(FApp->window().currentFrame(), FrameMain.data());
+    QCOMPARE(FrameMain->pcMain->activePage(), FrameMain->ts24);
+    QVERIFY(!screen->board());
+
+    QCOMPARE(enter(), screen); // the same screen, a new board, one more deal
+    QVERIFY(screen->board());
+    QCOMPARE(shownCount(screen), QStringLiteral("2"));
+    QCOMPARE(historyPs->count, 2);
+}
+
+void TestPinshuPractice::everyDealCountsButOnlySolvesStoreTheCounters()
+{
+    scriptDeals(4);
+    TPlayPinshuFrame *screen = enter();
+    tap(screen->btnPlayNew);
+    tap(screen->btnSetup);
+    tap(screen->btnSetupOK);
+    QCOMPARE(historyPs->count, 3);
+    QCOMPARE(shownCount(screen), QStringLiteral("3"));
+    QVERIFY(!FApp->configBytes().contains("psCount"));
+
+    pinshu->AutoNext = true;
+    solve(screen->board());
+    endVerdictDisplay(screen->board());
+    // Stored with the solve, before the automatic next puzzle was dealt and counted.
+    const THistory24 stored = storedCounters();
+    QCOMPARE(stored.count, 3);
+    QCOMPARE(stored.right, 1);
+    QCOMPARE(historyPs->count, 4);
+    QCOMPARE(shownCount(screen), QStringLiteral("4"));
+    QCOMPARE(shownRight(screen), QStringLiteral("1"));
+    QVERIFY(pinshu->canplay);
+    QVERIFY(!screen->board()->card2->isPushed());
+    QVERIFY(screen->TimerTime->isEnabled());
+}
+
+void TestPinshuPractice::secondsCountOnlyWhilePlayingTheSolvedPuzzle()
+{
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    TFramePinshu *board = screen->board();
+    tick(screen, 2);
+    tap(screen->btnSetup);
+    QVERIFY(!screen->TimerTime->isEnabled());
+    tap(screen->btnSetupCancel);
+    QVERIFY(screen->TimerTime->isEnabled());
+    tick(screen, 1);
+    tap(board->card2);
+    tap(board->card5); // wrong: the seconds run on
+    QVERIFY(screen->TimerTime->isEnabled());
+    tick(screen, 1);
+    endVerdictDisplay(board);
+    QCOMPARE(screen->lbTime->item(1).text(), QStringLiteral("4"));
+
+    solve(board);
+    QVERIFY(!screen->TimerTime->isEnabled());
+    endVerdictDisplay(board);
+    QCOMPARE(historyPs->seconds, 4);
+    QCOMPARE(storedCounters().seconds, 4);
+
+    tap(screen->btnPlayNew);
+    QCOMPARE(historyPs->thisSeconds, 0);
+    QCOMPARE(screen->lbTime->item(1).text(), QStringLiteral("4")); // until the first tick
+    tick(screen, 1);
+    QCOMPARE(screen->lbTime->item(1).text(), QStringLiteral("1"));
+    QCOMPARE(historyPs->seconds, 4);
+}
+
+void TestPinshuPractice::answersThenBackLeaveThePuzzleClosed()
+{
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    for (int look = 0; look < 2; ++look) { // a second look lists the answers once again
+        tap(screen->btnShowAnswer);
+        QCOMPARE(screen->btnShowAnswer->text(), QStringLiteral("看好了"));
+        QCOMPARE(screen->lboxAnswer->lines(), kLevel3Answers);
+        QVERIFY(screen->pnlAnswer->isVisible());
+        QVERIFY(!screen->board()->isVisible());
+        QVERIFY(!screen->pnlPlayNew->isEnabled() && !screen->btnPlayNew->isEnabled());
+        QVERIFY(!screen->pnlSetup->isEnabled());
+        QVERIFY(!screen->TimerTime->isEnabled());
+        QVERIFY(!pinshu->canplay);
+
+        tap(screen->btnShowAnswer);
+        QCOMPARE(screen->btnShowAnswer->text(), QStringLiteral("看答案"));
+        QVERIFY(!screen->pnlAnswer->isVisible());
+        QVERIFY(screen->board()->isVisible());
+        QVERIFY(screen->pnlPlayNew->isEnabled() && screen->pnlSetup->isEnabled());
+        QVERIFY(!pinshu->canplay);
+        QVERIFY(!screen->TimerTime->isEnabled());
+    }
+    QCOMPARE(historyPs->count, 1);
+    QCOMPARE(historyPs->right, 0);
+
+    tap(screen->btnPlayNew);
+    QVERIFY(pinshu->canplay);
+    QVERIFY(screen->TimerTime->isEnabled());
+}
+
+void TestPinshuPractice::confirmStoresTheSettingsAndDeals_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("cards");
+    QTest::newRow("unchanged settings") << false << 6;
+    QTest::newRow("level 1, automatic next, no sound") << true << 4;
+}
+
+void TestPinshuPractice::confirmStoresTheSettingsAndDeals()
+{
+    QFETCH(bool, change);
+    QFETCH(int, cards);
+    FRandom = std::make_unique<TSeededRandom>(11u);
+    setPinshuRandomSource(FRandom.get());
+    TPlayPinshuFrame *screen = enter();
+
+    tap(screen->btnSetup);
+    QVERIFY(screen->pnlMainSetup->isVisible());
+    QVERIFY(screen->btnDifficulty3->isPushed());
+    QVERIFY(screen->chkVoice->isChecked());
+    QVERIFY(!screen->pnlPlayNew->isEnabled() && !screen->pnlShowAnswer->isEnabled());
+    if (change) {
+        tap(screen->btnDifficulty1);
+        tap(screen->chkAutoNext);
+        tap(screen->chkVoice);
+        QVERIFY(!screen->btnDifficulty3->isPushed());
+    }
+    tap(screen->btnSetupOK);
+
+    const TSetupPs stored = readSetupPs(history24->hisFile);
+    QCOMPARE(stored, (change ? TSetupPs{1, false, true} : TSetupPs{3, true, false}));
+    QCOMPARE(pinshu->CardNum(), cards);
+    QCOMPARE(screen->board()->card5->text().isEmpty(), cards == 4);
+    QCOMPARE(historyPs->count, 2);
+    QVERIFY(!screen->pnlMainSetup->isVisible());
+    QVERIFY(screen->board()->isVisible());
+    QVERIFY(screen->pnlPlayNew->isEnabled() && screen->pnlShowAnswer->isEnabled());
+    QVERIFY(pinshu->canplay);
+    QVERIFY(screen->TimerTime->isEnabled());
+}
+
+void TestPinshuPractice::leavingSettingsWithoutConfirmKeepsTheDealtLevel_data()
+{
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("取 消") << QStringLiteral("btnSetupCancel");
+    QTest::newRow("设置 again") << QStringLiteral("btnSetup");
+}
+
+void TestPinshuPractice::leavingSettingsWithoutConfirmKeepsTheDealtLevel()
+{
+    QFETCH(QString, closer);
+    scriptDeals(1);
+    TPlayPinshuFrame *screen = enter();
+    tap(screen->btnSetup);
+    tap(screen->btnDifficulty1);
+    QCOMPARE(pinshu->CardNum(), 4); // in force at once while the panel is open
+    tap(screen->chkAutoNext);
+    tap(screen->findChild<TSkinButton *>(closer));
+
+    QVERIFY(!screen->pnlMainSetup->isVisible());
+    QCOMPARE(pinshu->difficulty, 3);
+    QCOMPARE(pinshu->CardNum(), 6);
+    QVERIFY(screen->btnDifficulty3->isPushed() && !screen->btnDifficulty1->isPushed());
+    QVERIFY(!pinshu->AutoNext);
+    QVERIFY(FApp->configBytes().isEmpty());
+    QCOMPARE(historyPs->count, 1);
+    // The board, the running sum and the answers still belong to the six dealt cards.
+    tap(screen->board()->card6);
+    QCOMPARE(selectedSum(), 8);
+    tap(screen->btnShowAnswer);
+    QCOMPARE(screen->lboxAnswer->lines(), kLevel3Answers);
+    tap(screen->btnShowAnswer);
+    tap(screen->btnSetup);
+    QVERIFY(!screen->chkAutoNext->isChecked());
+}
+
+void TestPinshuPractice::clearingTheCountersAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("yes") << QStringLiteral("是");
+    QTest::newRow("keep them") << QStringLiteral("不要清除");
+}
+
+void TestPinshuPractice::clearingTheCountersAsksFirst()
+{
+    QFETCH(QString, answer);
+    scriptDeals(1);
+    TPlayPinshuFrame *screen = enter();
+    tick(screen, 3);
+    solve(screen->board());
+    endVerdictDisplay(screen->board());
+    const QByteArray before = FApp->configBytes();
+
+    tap(screen->btnSetup);
+    tap(screen->btnClearHistory);
+    auto *box = qobject_cast<TMessageBoxFrame *>(FApp->window().currentFrame());
+    QVERIFY(box);
+    QCOMPARE(box->title(), QStringLiteral("请确认"));
+    QCOMPARE(box->message(), QStringLiteral("确定要清除练习信息吗?"));
+    QCOMPARE(box->detail(), QStringLiteral("已做总数和解答正确数都将清0"));
+    QCOMPARE(box->buttons(), (QStringList{"是", "不要清除"}));
+    const int index = int(box->buttons().indexOf(answer));
+    tap(box->findChild<TSkinButton *>(QStringLiteral("btnBox%1").arg(index)));
+
+    QCOMPARE(FApp->window().currentFrame(), screen);
+    QVERIFY(screen->pnlMainSetup->isVisible());
+    const bool cleared = answer == QStringLiteral("是");
+    QCOMPARE(shownCount(screen), cleared ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(shownRight(screen), cleared ? QStringLiteral("0") : QStringLiteral("1"));
+    const THistory24 stored = storedCounters();
+    QCOMPARE(stored.count, cleared ? 0 : 1);
+    QCOMPARE(stored.right, cleared ? 0 : 1);
+    QCOMPARE(stored.seconds, cleared ? 0 : 3);
+    if (!cleared)
+        QCOMPARE(FApp->configBytes(), before);
+    QCOMPARE(historyPs->thisSeconds, 3);
+}
+
+void TestPinshuPractice::everyVisitStartsPlayingOnOneBoard_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("backKey");
+    QTest::newRow("answers open, 退出") << QStringLiteral("btnShowAnswer") << false;
+    QTest::newRow("answers open, back key") << QStringLiteral("btnShowAnswer") << true;
+    QTest::newRow("settings open, back key") << QStringLiteral("btnSetup") << true;
+}
+
+void TestPinshuPractice::everyVisitStartsPlayingOnOneBoard()
+{
+    QFETCH(QString, panel);
+    QFETCH(bool, backKey);
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    tap(screen->findChild<TSkinButton *>(panel));
+    if (backKey)
+        QTest::keyClick(&FApp->window(), Qt::Key_Escape);
+    else
+        tap(screen->btnBack);
+    QCOMPARE(FApp->window().currentFrame(), FrameMain.data());
+
+    QCOMPARE(enter(), screen);
+    QCOMPARE(screen->pnlP24->findChildren<TFramePinshu *>().size(), 1);
+    QVERIFY(screen->board()->isVisible());
+    QVERIFY(!screen->pnlAnswer->isVisible() && !screen->pnlMainSetup->isVisible());
+    QVERIFY(screen->pnlPlayNew->isEnabled());
+    QVERIFY(screen->pnlShowAnswer->isEnabled());
+    QVERIFY(screen->pnlSetup->isEnabled());
+    QCOMPARE(screen->btnShowAnswer->text(), QStringLiteral("看答案"));
+    QVERIFY(pinshu->canplay);
+    QVERIFY(screen->TimerTime->isEnabled());
+}
+
+void TestPinshuPractice::storeIsReadOnlyWhenTheScreenIsCreated()
+{
+    writeSetupPs(history24->hisFile, TSetupPs{2, false, true});
+    saveHistory(history24->hisFile, "ps", 5, 2, 40);
+    FRandom = std::make_unique<TSeededRandom>(3u);
+    setPinshuRandomSource(FRandom.get());
+    TPlayPinshuFrame *screen = enter();
+    QCOMPARE(pinshu->CardNum(), 5);
+    QVERIFY(screen->btnDifficulty2->isPushed());
+    QVERIFY(!pinshu->isPlayVoice && pinshu->AutoNext);
+    QCOMPARE(shownCount(screen), QStringLiteral("6"));
+    QCOMPARE(shownRight(screen), QStringLiteral("2"));
+    QCOMPARE(historyPs->seconds, 40);
+
+    writeSetupPs(history24->hisFile, TSetupPs{4, true, false});
+    saveHistory(history24->hisFile, "ps", 50, 20, 400);
+    tap(screen->btnBack);
+    enter();
+    QCOMPARE(pinshu->CardNum(), 5);
+    QCOMPARE(shownCount(screen), QStringLiteral("7"));
+    QCOMPARE(historyPs->seconds, 40);
+}
+
+void TestPinshuPractice::storedLevelOutsideTheTableChangesNothing()
+{
+    writeSetupPs(history24->hisFile, TSetupPs{7, true, false});
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    for (TSkinButton *level : {screen->btnDifficulty1, screen->btnDifficulty2,
+                               screen->btnDifficulty3, screen->btnDifficulty4})
+        QVERIFY(!level->isPushed());
+    QCOMPARE(pinshu->CardNum(), 6);
+    QCOMPARE(pinshu->MaxNum(), 12);
+    tap(screen->btnSetup);
+    tap(screen->btnSetupOK);
+    QCOMPARE(readSetupPs(history24->hisFile).difficulty, 7);
+}
+
+QTEST_MAIN(TestPinshuPractice)
+#include "tst_pinshu_practice.moc"
