@@ -294,14 +294,18 @@ void TPlayPinshuFrame::layoutSetupBox()
         QWidget *widget;
         QRectF design;
     } places[] = {
-        {btnDifficulty1, {32, 41, 72, 46}},  {btnDifficulty2, {103, 41, 72, 46}},
-        {btnDifficulty3, {174, 41, 72, 46}}, {btnDifficulty4, {245, 41, 72, 46}},
+        // The level buttons touch in the design; a few pixels less width lets each stand alone.
+        {btnDifficulty1, {32, 41, 68, 46}},  {btnDifficulty2, {103, 41, 68, 46}},
+        {btnDifficulty3, {174, 41, 68, 46}}, {btnDifficulty4, {245, 41, 68, 46}},
         {chkAutoNext, {60, 116, 81, 29}},    {chkVoice, {203, 116, 81, 29}},
         {btnClearHistory, {189, 165, 92, 35}}, {btnSetupOK, {72, 224, 73, 41}},
         {btnSetupCancel, {208, 224, 73, 41}},
     };
     for (const auto &place : places)
         placeScaled(place.widget, place.design, scale, scale);
+    // A check box grows to the right rather than cut its caption short.
+    for (TSkinCheckBox *check : {chkAutoNext, chkVoice})
+        check->resize(qMax(check->width(), check->sizeHint().width()), check->height());
     pnlHelp->setGeometry(0, upper, pnlMainSetup->width(), qMax(0, pnlMainSetup->height() - upper));
 }
 
