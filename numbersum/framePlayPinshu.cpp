@@ -379,11 +379,11 @@ void TPlayPinshuFrame::TimerTimeTimer()
     lbTime->item(1).setText(decimal(historyPs->thisSeconds));
 }
 
-void TPlayPinshuFrame::showResult()
+void TPlayPinshuFrame::showResult(int solvedSeconds)
 {
     ++historyPs->right;
     lbHistory->item(3).setText(decimal(historyPs->right));
-    historyPs->seconds += historyPs->thisSeconds;
+    historyPs->seconds += solvedSeconds;
     saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right, historyPs->seconds);
 }
 

@@ -44,9 +44,9 @@ public:
 
     // Starts a visit: a new board, the playing mode, a freshly dealt puzzle.
     void Load();
-    // Counts the solved puzzle and stores the counters; the board calls it when a right
-    // verdict's display ends.
-    void showResult();
+    // Counts the solved puzzle, which took `solvedSeconds`, and stores the counters; the
+    // board calls it when a right verdict's display ends.
+    void showResult(int solvedSeconds);
 
     TFramePinshu *board() const { return FFramePinshu.data(); }
 

@@ -2,6 +2,7 @@
 
 #include "numbersum/DesignGeometry.h"
 #include "numbersum/framePlayPinshu.h"
+#include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 
 #include "TallyoPictures.h"
@@ -183,6 +184,8 @@ void TFramePinshu::card1Click(TSkinButton *card)
     if (sum == pinshu->SumNum()) {
         if (PlayPinshuFrame)
             PlayPinshuFrame->TimerTime->setEnabled(false);
+        // A new puzzle dealt during the display resets the clock; the solved one keeps its time.
+        FSolvedSeconds = historyPs ? historyPs->thisSeconds : 0;
         setCanPlay(false);
         showVerdict(kRightPicture, QStringLiteral("OK.mp3"));
     } else if (sum > pinshu->SumNum()) {
@@ -206,9 +209,11 @@ void TFramePinshu::TimerShowResultTimer()
     const int verdict = imgResult->imageIndex();
     imgResult->setImageIndex(-1);
     if (verdict == kWrongPicture) {
-        setCanPlay(true);
+        // A puzzle dealt during the display is open already; its picks must stay.
+        if (!pinshu->canplay)
+            setCanPlay(true);
     } else if (verdict == kRightPicture && PlayPinshuFrame) {
-        PlayPinshuFrame->showResult();
+        PlayPinshuFrame->showResult(FSolvedSeconds);
         if (pinshu->AutoNext)
             PlayPinshuFrame->btnPlayNewClick();
     }

@@ -58,4 +58,6 @@ private slots:
 private:
     void layoutCards();
     void showVerdict(int picture, const QString &sound);
+
+    int FSolvedSeconds = 0; // seconds of the puzzle whose right verdict is on show
 };

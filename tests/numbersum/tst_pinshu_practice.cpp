@@ -46,6 +46,7 @@ private slots:
     void dadaMenuOpensTheScreenAndEveryVisitDeals();
     void everyDealCountsButOnlySolvesStoreTheCounters();
     void secondsCountOnlyWhilePlayingTheSolvedPuzzle();
+    void newPuzzleDuringTheVerdictDisplay();
     void answersThenBackLeaveThePuzzleClosed();
     void confirmStoresTheSettingsAndDeals_data();
     void confirmStoresTheSettingsAndDeals();
@@ -177,6 +178,32 @@ void TestPinshuPractice::secondsCountOnlyWhilePlayingTheSolvedPuzzle()
     tick(screen, 1);
     QCOMPARE(screen->lbTime->item(1).text(), QStringLiteral("1"));
     QCOMPARE(historyPs->seconds, 4);
+}
+
+// "换 牌" tapped while a verdict is still on show: the solved puzzle keeps its own seconds,
+// and a wrong verdict's late end does not release what is picked on the new puzzle.
+void TestPinshuPractice::newPuzzleDuringTheVerdictDisplay()
+{
+    scriptDeals(3);
+    TPlayPinshuFrame *screen = enter();
+    TFramePinshu *board = screen->board();
+    tick(screen, 5);
+    solve(board);
+    tap(screen->btnPlayNew);
+    QCOMPARE(historyPs->thisSeconds, 0);
+    endVerdictDisplay(board);
+    QCOMPARE(historyPs->right, 1);
+    QCOMPARE(historyPs->seconds, 5);
+    QCOMPARE(storedCounters().seconds, 5);
+
+    tap(board->card2);
+    tap(board->card5); // 12 + 9 passes 20: wrong
+    tap(screen->btnPlayNew);
+    tap(board->card1);
+    endVerdictDisplay(board);
+    QVERIFY(board->card1->isPushed());
+    QCOMPARE(selectedSum(), 5);
+    QVERIFY(pinshu->canplay);
 }
 
 void TestPinshuPractice::answersThenBackLeaveThePuzzleClosed()
