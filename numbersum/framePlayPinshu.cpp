@@ -1,6 +1,6 @@
 #include "numbersum/framePlayPinshu.h"
 
-#include "numbersum/DesignGeometry.h"
+#include "skin/DesignLayout.h"
 #include "numbersum/uFramePinshu.h"
 #include "shell/MainFrame.h"
 #include "shell/uDM.h"

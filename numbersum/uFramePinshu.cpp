@@ -1,6 +1,6 @@
 #include "numbersum/uFramePinshu.h"
 
-#include "numbersum/DesignGeometry.h"
+#include "skin/DesignLayout.h"
 #include "numbersum/framePlayPinshu.h"
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"

@@ -4,7 +4,7 @@
 // answer list of the hand, a celebration when a hand is solved, and the setup panel (options,
 // card back, sound, clearing the counters, help).
 
-#include "p24/screens/DesignLayout.h"
+#include "skin/DesignLayout.h"
 #include "p24/screens/uFrame24.h"
 
 #include <QPointer>

@@ -93,8 +93,7 @@ int TFrameP24setup::titleIndex() const { return imgSetTitle->imageIndex(); }
 
 void TFrameP24setup::btnPlayClick()
 {
-    // Each game's practice screen is opened here: the 24-point one on "24rar",
-    // the number-sum one on "dada". A game without one ignores the tap.
+    // Opens the practice screen of the game whose tab is active.
     if (!FrameMain || !frmMain)
         return;
     frmMain->HideFrame();

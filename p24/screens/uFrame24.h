@@ -7,7 +7,7 @@
 
 #include "p24/engine/TCardPanel.h"
 #include "p24/engine/TRandomSource.h"
-#include "p24/screens/DesignLayout.h"
+#include "skin/DesignLayout.h"
 #include "skin/SkinPanel.h"
 
 #include <QString>
