@@ -45,17 +45,12 @@ void TSkinPictureBox::resizeEvent(QResizeEvent *event)
 
 void TSkinPictureBox::mousePressEvent(QMouseEvent *event)
 {
-    FPressed = event->button() == Qt::LeftButton;
-    event->accept();
+    FTap.press(event);
 }
 
 void TSkinPictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool tap = FPressed && event->button() == Qt::LeftButton
-                     && rect().contains(event->position().toPoint());
-    FPressed = false;
-    event->accept();
-    if (tap)
+    if (FTap.release(event, rect()))
         emit clicked();
 }
 

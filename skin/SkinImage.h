@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/SkinImageList.h"
+#include "skin/TapTracker.h"
 
 #include <QColor>
 #include <QPointer>
@@ -41,7 +42,7 @@ private:
     QColor FBackground;
     qreal FScaleX = 1.0;
     qreal FScaleY = 1.0;
-    bool FPressed = false;
+    TTapTracker FTap;
 };
 
 // Shows picture `imageIndex` of an image list; -1 (or any index outside the

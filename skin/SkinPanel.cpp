@@ -92,17 +92,12 @@ void TSkinPanel::resizeEvent(QResizeEvent *event)
 
 void TSkinPanel::mousePressEvent(QMouseEvent *event)
 {
-    FPressed = event->button() == Qt::LeftButton;
-    event->accept();
+    FTap.press(event);
 }
 
 void TSkinPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool tap = FPressed && event->button() == Qt::LeftButton
-                     && rect().contains(event->position().toPoint());
-    FPressed = false;
-    event->accept();
-    if (tap)
+    if (FTap.release(event, rect()))
         emit clicked();
 }
 

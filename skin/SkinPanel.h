@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/TapTracker.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -60,5 +62,5 @@ private:
     QColor FCaptionColor;
     Qt::Alignment FCaptionAlignment = Qt::AlignCenter;
     int FTag = 0;
-    bool FPressed = false;
+    TTapTracker FTap;
 };
