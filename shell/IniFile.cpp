@@ -234,10 +234,39 @@ bool TIniFile::readBool(std::string_view section, std::string_view key, bool def
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::writeValue(std::string_view section, std::string_view key, const std::string& value)
+namespace {
+
+// Sets one entry in the lines of a file, as TIniFile's writes describe.
+void setEntry(std::vector<TLine>& lines, std::string_view section, std::string_view key,
+              const std::string& value)
+{
+    const TLocation at = locate(lines, section, key);
+    if (at.entry) {
+        TLine& line = lines[*at.entry];
+        const std::string_view body = lineBody(lines, *at.entry);
+        const std::string prefix(std::string_view(line.text).substr(0, line.text.size() - body.size()));
+        // The file's own spelling of the key stays.
+        line = {prefix + std::string(parseLine(body).name) + "=" + value, std::string(kLineEnd)};
+        return;
+    }
+    std::vector<TLine> added;
+    if (!at.section)
+        added.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
+    added.push_back({std::string(key) + "=" + value, std::string(kLineEnd)});
+    const size_t pos = at.section ? at.lastOfSection + 1 : lines.size();
+    // A last line without a line end gets one before anything follows it.
+    if (pos > 0 && lines[pos - 1].eol.empty())
+        lines[pos - 1].eol = kLineEnd;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), added.begin(), added.end());
+}
+
+} // namespace
+
+void TIniFile::writeValues(std::string_view section, const std::vector<TTextEntry>& entries)
 {
     checkName(section, "]", "", "section");
-    checkName(key, "=", ";#[", "key");
+    for (const TTextEntry& entry : entries)
+        checkName(entry.first, "=", ";#[", "key");
 
     const fs::path file = resolvedPath();
     // Start from the file as it is now, not from our snapshot, so a write
@@ -246,25 +275,8 @@ void TIniFile::writeValue(std::string_view section, std::string_view key, const 
     if (!bytes)
         throw TIniWriteError(file);
     std::vector<TLine> lines = splitLines(*bytes);
-
-    const TLocation at = locate(lines, section, key);
-    if (at.entry) {
-        TLine& line = lines[*at.entry];
-        const std::string_view body = lineBody(lines, *at.entry);
-        const std::string prefix(std::string_view(line.text).substr(0, line.text.size() - body.size()));
-        // The file's own spelling of the key stays.
-        line = {prefix + std::string(parseLine(body).name) + "=" + value, std::string(kLineEnd)};
-    } else {
-        std::vector<TLine> added;
-        if (!at.section)
-            added.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
-        added.push_back({std::string(key) + "=" + value, std::string(kLineEnd)});
-        const size_t pos = at.section ? at.lastOfSection + 1 : lines.size();
-        // A last line without a line end gets one before anything follows it.
-        if (pos > 0 && lines[pos - 1].eol.empty())
-            lines[pos - 1].eol = kLineEnd;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), added.begin(), added.end());
-    }
+    for (const TTextEntry& entry : entries)
+        setEntry(lines, section, entry.first, entry.second);
 
     std::string updated = joinLines(lines);
     try {
@@ -277,10 +289,18 @@ void TIniFile::writeValue(std::string_view section, std::string_view key, const 
 
 void TIniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value)
 {
-    writeValue(section, key, std::to_string(value));
+    writeValues(section, {{key, std::to_string(value)}});
 }
 
 void TIniFile::writeBool(std::string_view section, std::string_view key, bool value)
 {
-    writeValue(section, key, value ? "1" : "0");
+    writeInteger(section, key, value ? 1 : 0);
+}
+
+void TIniFile::writeIntegers(std::string_view section, std::initializer_list<TEntry> entries)
+{
+    std::vector<TTextEntry> texts;
+    for (const TEntry& entry : entries)
+        texts.emplace_back(entry.first, std::to_string(entry.second));
+    writeValues(section, texts);
 }

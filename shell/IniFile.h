@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Raised when the platform refuses a write; what() is "Unable to write to <path>".
 class TIniWriteError : public std::runtime_error {
@@ -51,10 +54,17 @@ public:
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 
+    // Writes several integer entries of one section, in the given order, with one
+    // replacement of the file: a crash or a power loss leaves all of them written
+    // or none. The file ends as the same writes one by one would leave it.
+    using TEntry = std::pair<std::string_view, std::int32_t>;
+    void writeIntegers(std::string_view section, std::initializer_list<TEntry> entries);
+
 private:
     std::filesystem::path resolvedPath() const;
     std::optional<std::string> readValue(std::string_view section, std::string_view key);
-    void writeValue(std::string_view section, std::string_view key, const std::string& value);
+    using TTextEntry = std::pair<std::string_view, std::string>;
+    void writeValues(std::string_view section, const std::vector<TTextEntry>& entries);
 
     std::filesystem::path FFileName;
     std::optional<std::string> FSnapshot; // the bytes read; empty for a missing file

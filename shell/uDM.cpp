@@ -66,10 +66,12 @@ bool saveHistory(const std::string& path, const std::string& prefix, std::int32_
 {
     if (!isGamePrefix(prefix))
         return true;
-    TIniFile ini = openStore(path);
-    ini.writeInteger(kHistory, prefix + "Count", count);
-    ini.writeInteger(kHistory, prefix + "Right", right);
-    ini.writeInteger(kHistory, prefix + "Seconds", seconds);
+    // One replacement for the three, so a crash never leaves a half-saved game.
+    const std::string countKey = prefix + "Count";
+    const std::string rightKey = prefix + "Right";
+    const std::string secondsKey = prefix + "Seconds";
+    openStore(path).writeIntegers(kHistory,
+                                  {{countKey, count}, {rightKey, right}, {secondsKey, seconds}});
     return true;
 }
 
@@ -98,12 +100,11 @@ TSetup24 readSetup24(const std::string& path)
 
 void writeSetup24(const std::string& path, const TSetup24& setup)
 {
-    TIniFile ini = openStore(path);
-    ini.writeBool(kSetup, "Grade2", setup.grade2);
-    ini.writeBool(kSetup, "Card3", setup.card3);
-    ini.writeBool(kSetup, "CardJQK", setup.cardJQK);
-    ini.writeBool(kSetup, "playVoice", setup.playVoice);
-    ini.writeInteger(kSetup, "CardBackIndex", setup.cardBackIndex);
+    openStore(path).writeIntegers(kSetup, {{"Grade2", setup.grade2},
+                                           {"Card3", setup.card3},
+                                           {"CardJQK", setup.cardJQK},
+                                           {"playVoice", setup.playVoice},
+                                           {"CardBackIndex", setup.cardBackIndex}});
 }
 
 TSetupPs readSetupPs(const std::string& path)
@@ -119,8 +120,7 @@ TSetupPs readSetupPs(const std::string& path)
 
 void writeSetupPs(const std::string& path, const TSetupPs& setup)
 {
-    TIniFile ini = openStore(path);
-    ini.writeBool(kSetup, "psPlayVoice", setup.playVoice);
-    ini.writeInteger(kSetup, "psDifficulty", setup.difficulty);
-    ini.writeBool(kSetup, "psAutoNext", setup.autoNext);
+    openStore(path).writeIntegers(kSetup, {{"psPlayVoice", setup.playVoice},
+                                           {"psDifficulty", setup.difficulty},
+                                           {"psAutoNext", setup.autoNext}});
 }
