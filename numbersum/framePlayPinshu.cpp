@@ -6,6 +6,7 @@
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 
+#include "skin/KeyTaps.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
 #include "skin/SkinButton.h"
@@ -121,6 +122,9 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner) : QWidget(owner)
 
     connect(btnBack, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnBackClick);
     connect(btnPlayNew, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnPlayNewClick);
+    auto *keys = new TKeyTaps(this);
+    keys->bind(Qt::Key_Return, btnPlayNew);
+    keys->bind(Qt::Key_Enter, btnPlayNew);
     connect(btnShowAnswer, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnShowAnswerClick);
     connect(btnSetup, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnSetupClick);
     connect(btnSetupOK, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnSetupOKClick);

@@ -7,6 +7,7 @@
 
 #include "TallyoPictures.h"
 #include "skin/Hint.h"
+#include "skin/KeyTaps.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinImageList.h"
@@ -94,6 +95,10 @@ TFramePinshu::TFramePinshu(QWidget *owner) : QWidget(owner)
         *cards[position] = card;
     }
     connect(card1, &TSkinButton::resized, this, &TFramePinshu::card1Resize);
+    // Keys 1-6 tap the cards.
+    auto *keys = new TKeyTaps(this);
+    for (int position = 0; position < 6; ++position)
+        keys->bind(Qt::Key_1 + position, *cards[position]);
 
     TimerShowResult = new TSkinTimer(800, this);
     TimerShowResult->setObjectName(QStringLiteral("TimerShowResult"));

@@ -1,9 +1,14 @@
 #include "skin/SkinImage.h"
 
+#include "skin/SkinAccessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-TSkinPictureBox::TSkinPictureBox(QWidget *parent) : QWidget(parent) {}
+TSkinPictureBox::TSkinPictureBox(QWidget *parent) : QWidget(parent)
+{
+    installSkinAccessibility();
+}
 
 void TSkinPictureBox::setFit(TFit fit)
 {

@@ -4,12 +4,15 @@
 #include "skin/TapTracker.h"
 
 #include <QColor>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QWidget>
 
 // Common ground of the picture controls: an optional background colour, the
 // picture stretched or fitted into the control, an optional scale of the
 // picture (from the top-left corner), a tap signal and a resize signal.
+// The screen reader names a TSkinImage after the picture it shows (see
+// TSkinImageList::setPictureName) unless the screen names it.
 class TSkinPictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +26,12 @@ public:
     void setScale(qreal scaleX, qreal scaleY);
     qreal scaleX() const { return FScaleX; }
     qreal scaleY() const { return FScaleY; }
+
+    // True when a handler listens to its taps; the screen reader then calls it a button.
+    bool isTapTarget() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&TSkinPictureBox::clicked));
+    }
 
 signals:
     void clicked();

@@ -24,7 +24,7 @@ int TSkinImageList::addPicture(const QString &path)
 
 int TSkinImageList::addIcon(const QIcon &icon)
 {
-    FPictures.append(TPicture{nullptr, icon});
+    FPictures.append(TPicture{nullptr, icon, {}});
     emit changed();
     return count() - 1;
 }
@@ -38,6 +38,17 @@ void TSkinImageList::clear()
 {
     FPictures.clear();
     emit changed();
+}
+
+void TSkinImageList::setPictureName(int index, const QString &name)
+{
+    if (index >= 0 && index < count())
+        FPictures[index].name = name;
+}
+
+QString TSkinImageList::pictureName(int index) const
+{
+    return index >= 0 && index < count() ? FPictures[index].name : QString();
 }
 
 bool TSkinImageList::hasPicture(int index) const

@@ -28,6 +28,9 @@ public:
     void clear();
 
     int count() const { return static_cast<int>(FPictures.size()); }
+    // What picture `index` shows, in words, for the screen reader; empty when unnamed.
+    void setPictureName(int index, const QString &name);
+    QString pictureName(int index) const;
     bool hasPicture(int index) const;
     QSizeF naturalSize(int index) const;
 
@@ -44,6 +47,7 @@ private:
     struct TPicture {
         std::shared_ptr<QSvgRenderer> svg;
         QIcon icon;
+        QString name;
     };
     QVector<TPicture> FPictures;
 };

@@ -1,5 +1,6 @@
 #include "skin/SkinPageControl.h"
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinTheme.h"
 
 #include <QMouseEvent>
@@ -32,11 +33,14 @@ void TSkinTabSheet::setIcons(int iconIndex, int pressedIconIndex)
 }
 
 // The bar under the pages: draws the tabs and turns taps into tab indexes.
+// The screen reader sees each tab on its own (SkinAccessible.cpp knows the bar by its class name).
 class TSkinTabBar : public QWidget {
+    Q_OBJECT
 public:
     explicit TSkinTabBar(TSkinPageControl *owner) : QWidget(owner), FOwner(owner)
     {
         setCursor(Qt::PointingHandCursor);
+        installSkinAccessibility();
     }
 
 protected:
@@ -246,3 +250,5 @@ void TSkinPageControl::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutParts();
 }
+
+#include "SkinPageControl.moc"

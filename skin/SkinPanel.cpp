@@ -1,5 +1,6 @@
 #include "skin/SkinPanel.h"
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinTheme.h"
 
 #include <QEvent>
@@ -10,6 +11,7 @@
 TSkinPanel::TSkinPanel(QWidget *parent)
     : QWidget(parent), FCaptionFont(skinFont(16)), FCaptionColor(TSkinPalette::Text)
 {
+    installSkinAccessibility();
 }
 
 void TSkinPanel::setFillColor(const QColor &color)

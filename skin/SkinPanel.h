@@ -4,13 +4,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMetaMethod>
 #include <QString>
 #include <QWidget>
 
 // A flat rounded panel: a fill (colour with alpha) that can be switched on
 // and off at run time, a border, and a caption. It is also a tap target, so
 // screens use it as an overlay or a big touch area. Disabled panels (and
-// panels inside a disabled parent) draw a washed-out look.
+// panels inside a disabled parent) draw a washed-out look. The screen reader names a panel
+// after its caption unless the screen gives it an accessible name of its own.
 class TSkinPanel : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,12 @@ public:
     // A free number the screens attach (slot index, operator code, ...).
     void setTag(int tag) { FTag = tag; }
     int tag() const { return FTag; }
+
+    // True when a handler listens to its taps; the screen reader then calls it a button.
+    bool isTapTarget() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&TSkinPanel::clicked));
+    }
 
 signals:
     void clicked();

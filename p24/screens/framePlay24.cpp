@@ -7,6 +7,7 @@
 #include "shell/ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "skin/KeyTaps.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
 #include "skin/SkinButton.h"
@@ -140,6 +141,9 @@ void TPlay24Frame::buildTop()
     connect(btnPlayNew, &TSkinButton::clicked, this, &TPlay24Frame::btnPlayNewClick);
     connect(btnShowAnswer, &TSkinButton::clicked, this, &TPlay24Frame::btnShowAnswerClick);
     connect(btnSetup, &TSkinButton::clicked, this, &TPlay24Frame::btnSetupClick);
+    auto *keys = new TKeyTaps(this);
+    keys->bind(Qt::Key_Return, btnPlayNew);
+    keys->bind(Qt::Key_Enter, btnPlayNew);
 
     lbHistory = new TMultiColorLabel(pnlTop);
     lbHistory->setObjectName(QStringLiteral("lbHistory"));

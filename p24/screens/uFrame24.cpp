@@ -6,6 +6,7 @@
 #include "shell/ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "skin/KeyTaps.h"
 #include "skin/MultiColorLabel.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinImage.h"
@@ -196,6 +197,16 @@ TFrame24::TFrame24(QWidget *owner)
     TmrOK = new TSkinTimer(2000, this);
     TmrOK->setObjectName(QStringLiteral("TmrOK"));
     connect(TmrOK, &TSkinTimer::timeout, this, &TFrame24::TmrOKTimer);
+
+    // Keys: 1-6 tap the card slots in slot order, + - * / the operators, Backspace the undo.
+    auto *keys = new TKeyTaps(this);
+    for (int slot = 0; slot < 6; ++slot)
+        keys->bind(Qt::Key_1 + slot, pnlCard[size_t(slot)]->pnlSub);
+    keys->bind(Qt::Key_Plus, pnlGrayAdd);
+    keys->bind(Qt::Key_Minus, pnlGraySubs);
+    keys->bind(Qt::Key_Asterisk, pnlGrayMult);
+    keys->bind(Qt::Key_Slash, pnlGrayDivi);
+    keys->bind(Qt::Key_Backspace, btnRegain);
 
     resize(kDesignSize);
 }

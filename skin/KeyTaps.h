@@ -1,0 +1,37 @@
+#pragma once
+// Keys that tap controls. A screen binds a key to the control it stands for; pressing the key
+// taps that control the way a finger does (a press and a release of the left button on it), but
+// only while a finger could: the control is shown, enabled and not covered by another control.
+// Otherwise the key does nothing. Keys act while the owner is shown; keys bound to nothing
+// (the back key among them) are left to the rest of the program.
+// Each instance watches key presses application-wide, so a key works wherever the focus lies.
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+
+class QRect;
+class QWidget;
+
+class TKeyTaps : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TKeyTaps(QWidget *owner);
+
+    // `key` (a Qt::Key; Shift and the keypad do not matter) taps `control`.
+    void bind(int key, QWidget *control);
+
+    // Taps `control` as a finger on it would; false (and nothing done) when no finger could
+    // reach it. `area` (in the control's coordinates) narrows where the finger may land.
+    static bool tap(QWidget *control);
+    static bool tap(QWidget *control, const QRect &area);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *FOwner;
+    QList<QPair<int, QPointer<QWidget>>> FBindings;
+};

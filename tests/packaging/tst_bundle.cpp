@@ -1,0 +1,141 @@
+// The portable bundle: installed from this build into a temporary folder, it holds the program,
+// the sounds beside it, a desktop entry, the icons and a README; started there it runs and
+// writes nothing, neither into its folder nor anywhere else, until something is solved.
+
+#include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QStringList kSounds = {QStringLiteral("0.mp3"), QStringLiteral("1.mp3"),
+                             QStringLiteral("2.mp3"), QStringLiteral("3.mp3"),
+                             QStringLiteral("4.mp3"), QStringLiteral("OK.mp3"),
+                             QStringLiteral("error.mp3")};
+
+// Every file and folder below `root`, as paths relative to it.
+QSet<QString> contents(const QString &root)
+{
+    QSet<QString> found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.insert(QDir(root).relativeFilePath(it.next()));
+    return found;
+}
+} // namespace
+
+class tst_Bundle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void bundleHoldsTheProgramItsSoundsAndItsDesktopFiles();
+    void iconsComeInEverySize_data();
+    void iconsComeInEverySize();
+    void programStartsFromTheFolderAndWritesNothing();
+
+private:
+    QString bundleFile(const QString &name) const { return FRoot.filePath("bundle/" + name); }
+
+    QTemporaryDir FRoot;
+};
+
+void tst_Bundle::initTestCase()
+{
+    QVERIFY(FRoot.isValid());
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(TALLYO_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(TALLYO_BUILD_DIR),
+                   QStringLiteral("--prefix"), FRoot.filePath(QStringLiteral("bundle"))});
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAll().constData());
+}
+
+void tst_Bundle::bundleHoldsTheProgramItsSoundsAndItsDesktopFiles()
+{
+    const QFileInfo program(bundleFile(QStringLiteral("tallyo")));
+    QVERIFY(program.isFile());
+    QVERIFY(program.isExecutable());
+    for (const QString &sound : kSounds)
+        QVERIFY2(QFileInfo(bundleFile(sound)).size() > 0, qPrintable(sound));
+    QVERIFY(QFileInfo(bundleFile(QStringLiteral("README.txt"))).size() > 0);
+
+    QFile entry(bundleFile(QStringLiteral("tallyo.desktop")));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
+    for (const char *line : {"Type=Application", "Name=Tallyo", "Exec=tallyo", "Icon=tallyo"})
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
+    // No Config.ini is shipped: a fresh bundle starts with the default settings.
+    QVERIFY(!QFileInfo::exists(bundleFile(QStringLiteral("Config.ini"))));
+}
+
+void tst_Bundle::iconsComeInEverySize_data()
+{
+    QTest::addColumn<int>("side");
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", side) << side;
+}
+
+void tst_Bundle::iconsComeInEverySize()
+{
+    QFETCH(int, side);
+    const QImage icon(bundleFile(QStringLiteral("icons/hicolor/%1x%1/apps/tallyo.png").arg(side)));
+    QCOMPARE(icon.size(), QSize(side, side));
+    // Drawn, not blank: the rounded square fills the middle, the corners stay clear.
+    QCOMPARE(icon.pixelColor(side / 2, side / 2).alpha(), 255);
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+
+    QFile svg(bundleFile(QStringLiteral("icons/hicolor/scalable/apps/tallyo.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<svg"));
+}
+
+void tst_Bundle::programStartsFromTheFolderAndWritesNothing()
+{
+    // Started from elsewhere, with a home of its own, so any stray file shows up.
+    const QString elsewhere = FRoot.filePath(QStringLiteral("elsewhere"));
+    const QString home = FRoot.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(home));
+    const QSet<QString> shipped = contents(FRoot.filePath(QStringLiteral("bundle")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                 "XDG_STATE_HOME"})
+        env.remove(QLatin1String(variable));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(elsewhere);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(bundleFile(QStringLiteral("tallyo")), {});
+    QVERIFY(program.waitForStarted(5000));
+
+    // The sign-in screen gives way to the home screen after half a second; the program must
+    // still be running well after that. It has no way to quit by itself, so it is ended.
+    QVERIFY2(!program.waitForFinished(2500), "the program ended by itself");
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+
+    QCOMPARE(contents(FRoot.filePath(QStringLiteral("bundle"))), shipped);
+    QVERIFY(contents(elsewhere).isEmpty());
+    // In the home folder only what the system libraries keep for themselves may appear: caches
+    // (fonts, media plug-ins) and the sound server's client state.
+    const QStringList libraryPlaces = {QStringLiteral(".cache"), QStringLiteral(".config"),
+                                       QStringLiteral(".config/pulse")};
+    for (const QString &path : contents(home))
+        QVERIFY2(libraryPlaces.contains(path) || path.startsWith(QLatin1String(".cache/"))
+                     || path.startsWith(QLatin1String(".config/pulse/")),
+                 qPrintable(path));
+}
+
+QTEST_MAIN(tst_Bundle)
+#include "tst_bundle.moc"
