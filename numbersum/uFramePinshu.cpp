@@ -35,6 +35,7 @@ constexpr QPointF kCardPlaces[6] = {{19.4, 46.4}, {136.0, 46.4}, {257.8, 46.4},
 constexpr int kVerdictSize = 128;
 constexpr int kRightPicture = 0;
 constexpr int kWrongPicture = 1;
+const QString kPuzzleOver = QStringLiteral("本题已结束，请换牌!");
 } // namespace
 
 TFramePinshu::TFramePinshu(QWidget *owner) : QWidget(owner)
@@ -75,6 +76,8 @@ TFramePinshu::TFramePinshu(QWidget *owner) : QWidget(owner)
     imgListResult->setObjectName(QStringLiteral("imgListResult"));
     for (const QString &path : TallyoPictures::verdicts())
         imgListResult->addPicture(path);
+    imgListResult->setPictureName(kRightPicture, QStringLiteral("答对了"));
+    imgListResult->setPictureName(kWrongPicture, QStringLiteral("答错了"));
     imgResult = new TSkinImage(pnlMask);
     imgResult->setObjectName(QStringLiteral("imgResult"));
     imgResult->setFit(TSkinImage::TFit::Fit);
@@ -175,6 +178,7 @@ void TFramePinshu::setCanPlay(bool bCanplay)
         pnlMask->setFillDrawn(true);
         pnlMask->raise();
     }
+    nameMask();
 }
 
 void TFramePinshu::card1Click(TSkinButton *card)
@@ -202,6 +206,7 @@ void TFramePinshu::card1Click(TSkinButton *card)
 void TFramePinshu::showVerdict(int picture, const QString &sound)
 {
     imgResult->setImageIndex(picture);
+    nameMask();
     TimerShowResult->setEnabled(true);
     if (pinshu->isPlayVoice && frmMain)
         frmMain->playVoice(sound);
@@ -213,6 +218,7 @@ void TFramePinshu::TimerShowResultTimer()
     // The picture still on show is the verdict this display belongs to.
     const int verdict = imgResult->imageIndex();
     imgResult->setImageIndex(-1);
+    nameMask();
     if (verdict == kWrongPicture) {
         // A puzzle dealt during the display is open already; its picks must stay.
         if (!pinshu->canplay)
@@ -227,7 +233,17 @@ void TFramePinshu::TimerShowResultTimer()
 void TFramePinshu::pnlMaskClick()
 {
     if (!pinshu->canplay)
-        THint::showHint(this, QStringLiteral("本题已结束，请换牌!"), 80, 100);
+        THint::showHint(this, kPuzzleOver, 80, 100);
+}
+
+// The mask is named after what it shows: the verdict, a finished puzzle, or the open board
+// (then it only lies behind the cards).
+void TFramePinshu::nameMask()
+{
+    QString name = imgListResult->pictureName(imgResult->imageIndex());
+    if (name.isEmpty())
+        name = pinshu->canplay ? lbHint->text() : kPuzzleOver;
+    pnlMask->setAccessibleName(name);
 }
 
 void TFramePinshu::card1Resize()

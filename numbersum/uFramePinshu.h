@@ -58,6 +58,7 @@ private slots:
 private:
     void layoutCards();
     void showVerdict(int picture, const QString &sound);
+    void nameMask();
 
     int FSolvedSeconds = 0; // seconds of the puzzle whose right verdict is on show
 };

@@ -29,9 +29,12 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &help, TSki
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setPlaceholderText(help);
+    edit->setAccessibleName(help);
     edit->setFont(skinFont(14));
     edit->setFrame(false);
-    edit->addAction(QIcon(icons->pixmap(icon, QSize(24, 24), 2.0)), QLineEdit::LeadingPosition);
+    QAction *mark =
+        edit->addAction(QIcon(icons->pixmap(icon, QSize(24, 24), 2.0)), QLineEdit::LeadingPosition);
+    mark->setText(help); // the icon's button is named after the field it marks
     edit->setTextMargins(30, 0, 12, 0); // with the icon, text starts 70 from the left
     edit->setStyleSheet(QStringLiteral(
         "QLineEdit { background: white; color: #323232; border: none;"

@@ -231,6 +231,7 @@ void TPlay24Frame::buildSetupPanel()
     tbChangeImageIndex = new TSkinTrackBar(pnlMainSetup);
     tbChangeImageIndex->setObjectName(QStringLiteral("tbChangeImageIndex"));
     tbChangeImageIndex->setRange(0, 4);
+    lbSeleBack->setBuddy(tbChangeImageIndex); // the screen reader names the slider after it
     FLayout.place(tbChangeImageIndex, QRect(100, 182, 228, 36));
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
             &TPlay24Frame::tbChangeImageIndexChange);
@@ -276,6 +277,11 @@ void TPlay24Frame::buildOverlay()
     imgListOK->setObjectName(QStringLiteral("imgListOK"));
     for (const QString &path : TallyoPictures::successes())
         imgListOK->addPicture(path);
+    const QString successNames[] = {QStringLiteral("奖杯"), QStringLiteral("星星"),
+                                    QStringLiteral("奖牌"), QStringLiteral("彩虹"),
+                                    QStringLiteral("烟花")};
+    for (int picture = 0; picture < imgListOK->count() && picture < 5; ++picture)
+        imgListOK->setPictureName(picture, successNames[picture]);
     imgOK = new TSkinImage(pnlOKCard);
     imgOK->setObjectName(QStringLiteral("imgOK"));
     imgOK->setFit(TSkinImage::TFit::Fit);

@@ -31,6 +31,11 @@ const QString kHandOver = QStringLiteral("本局已结束，请换牌再玩！")
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
 
+// Suit names in card-picture order (spade, heart, club, diamond).
+const QString kSuitNames[] = {QStringLiteral("黑桃"), QStringLiteral("红桃"),
+                              QStringLiteral("梅花"), QStringLiteral("方块")};
+const QString kCardBack = QStringLiteral("背面");
+
 // The number of a card: bold, 0.6 of the card's width, made smaller only when a long result
 // would not fit across the card.
 QFont numberFont(const TSkinPanel *layer)
@@ -67,15 +72,41 @@ TCardSlot::TCardSlot(int slot, TSkinImageList *pictures, QWidget *parent)
     pnlSub->setTag(slot);
 }
 
-void TCardSlot::setPicture(int index) { imgCard->setImageIndex(index); }
+void TCardSlot::setPicture(int index)
+{
+    imgCard->setImageIndex(index);
+    updateAccessibleName();
+}
 
 void TCardSlot::setCaption(const std::string &text)
 {
     pnlSub->setCaption(toQString(text));
     pnlSub->setCaptionFont(numberFont(pnlSub));
+    updateAccessibleName();
 }
 
-void TCardSlot::setOverlay(bool drawn) { pnlSub->setFillDrawn(drawn); }
+void TCardSlot::setOverlay(bool drawn)
+{
+    pnlSub->setFillDrawn(drawn);
+    updateAccessibleName();
+}
+
+// The number layer takes the taps, so it carries the card's spoken name: suit and number, the
+// number alone on a result card, or the back; a picked card says so.
+void TCardSlot::updateAccessibleName()
+{
+    const int picture = imgCard->imageIndex();
+    QString name;
+    if (picture >= FirstCardBackIndex || pnlSub->caption().isEmpty())
+        name = kCardBack;
+    else if (picture >= 0 && picture < BlankFaceIndex)
+        name = kSuitNames[picture] + QLatin1Char(' ') + pnlSub->caption();
+    else
+        name = pnlSub->caption();
+    if (pnlSub->isFillDrawn())
+        name += QStringLiteral("，已选");
+    pnlSub->setAccessibleName(name);
+}
 
 void TCardSlot::resizeEvent(QResizeEvent *event)
 {
@@ -93,6 +124,8 @@ TFrame24::TFrame24(QWidget *owner)
     imglistCardback->setObjectName(QStringLiteral("imglistCardback"));
     for (const QString &path : TallyoPictures::cards())
         imglistCardback->addPicture(path);
+    for (int back = FirstCardBackIndex; back < imglistCardback->count(); ++back)
+        imglistCardback->setPictureName(back, kCardBack);
     SkinImageList2 = new TSkinImageList(this);
     SkinImageList2->setObjectName(QStringLiteral("SkinImageList2"));
     for (const QString &path : TallyoPictures::operators())
@@ -142,6 +175,7 @@ TFrame24::TFrame24(QWidget *owner)
         op.overlay->setFillDrawn(false);
         op.overlay->setCornerRadius(TSkinMetrics::CornerRadius);
         op.overlay->setTag(code);
+        op.overlay->setAccessibleName(toQString(TCards::ch(code)));
         connect(op.overlay, &TSkinPanel::clicked, this, &TFrame24::pnlGrayAddClick);
         FOpButtons[index] = op.button;
         FOpImages[index] = op.image;
@@ -420,6 +454,10 @@ void TFrame24::chkResult(int ical)
     if (FCards->playVoice && frmMain)
         frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
     if (Play24Frame) {
+        // The veil and the card around the picture are tapped away; they are named after it.
+        const QString shown = Play24Frame->imgListOK->pictureName(picture);
+        Play24Frame->pnlOK->setAccessibleName(shown);
+        Play24Frame->pnlOKCard->setAccessibleName(shown);
         Play24Frame->pnlOK->show();
         Play24Frame->pnlOK->raise();
     }

@@ -40,6 +40,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateAccessibleName();
 };
 
 class TFrame24 : public QWidget, public TCardBoard {
