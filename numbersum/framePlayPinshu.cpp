@@ -361,7 +361,7 @@ void TPlayPinshuFrame::showCounters()
 
 void TPlayPinshuFrame::btnPlayNewClick()
 {
-    ++historyPs->count;
+    growCounter(historyPs->count);
     lbHistory->item(1).setText(decimal(historyPs->count));
     if (FFramePinshu)
         FFramePinshu->newPlay();
@@ -379,15 +379,15 @@ void TPlayPinshuFrame::resetSeconds()
 
 void TPlayPinshuFrame::TimerTimeTimer()
 {
-    ++historyPs->thisSeconds;
+    growCounter(historyPs->thisSeconds);
     lbTime->item(1).setText(decimal(historyPs->thisSeconds));
 }
 
 void TPlayPinshuFrame::showResult(int solvedSeconds)
 {
-    ++historyPs->right;
+    growCounter(historyPs->right);
     lbHistory->item(3).setText(decimal(historyPs->right));
-    historyPs->seconds += solvedSeconds;
+    growCounter(historyPs->seconds, solvedSeconds);
     saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right, historyPs->seconds);
 }
 

@@ -225,7 +225,9 @@ void TFramePinshu::TimerShowResultTimer()
             setCanPlay(true);
     } else if (verdict == kRightPicture && PlayPinshuFrame) {
         PlayPinshuFrame->showResult(FSolvedSeconds);
-        if (pinshu->AutoNext)
+        // Only onto a board in view: with the answers or the settings in front (or the screen
+        // left) a puzzle dealt now would start its seconds unseen; the player deals on return.
+        if (pinshu->AutoNext && isVisible())
             PlayPinshuFrame->btnPlayNewClick();
     }
 }

@@ -155,13 +155,21 @@ std::optional<std::string> readBytes(const fs::path& file)
     std::error_code ec;
     if (!fs::exists(file, ec))
         return std::string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    // A folder in the file's place opens but fails on the first read, which
+    // the stream library reports by throwing.
+    if (!fs::is_regular_file(file, ec))
         return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad())
+            return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
         return std::nullopt;
-    return bytes;
+    }
 }
 
 void checkName(std::string_view name, std::string_view forbidden, std::string_view badFirst,

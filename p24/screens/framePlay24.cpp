@@ -326,6 +326,12 @@ void TPlay24Frame::prepareBoard()
     pnlTop->hide();
     pnlOK->hide();
     pnlMainSetup->hide();
+    // A visit left by the back key with the answers or the setup open starts in the playing
+    // mode all the same, not with the commands of the panel that is gone.
+    pnlPlayNew->setEnabled(true);
+    pnlShowAnswer->setEnabled(true);
+    pnlSetup->setEnabled(true);
+    btnShowAnswer->setText(QStringLiteral("看答案"));
     FCards = std::make_unique<TCards>();
     FCards->cardcount = 4;
     FCards->maxCardNumber = 10;
@@ -382,7 +388,7 @@ void TPlay24Frame::startPlay()
 
 void TPlay24Frame::btnPlayNewClick()
 {
-    ++history24->count;
+    growCounter(history24->count);
     lbHistory->item(1).setText(QString::number(history24->count));
     FFrame24->newPlay();
     resetSeconds();
@@ -396,7 +402,7 @@ void TPlay24Frame::resetSeconds()
 
 void TPlay24Frame::TimerTimeTimer()
 {
-    ++history24->thisSeconds;
+    growCounter(history24->thisSeconds);
     lbTime->item(1).setText(QString::number(history24->thisSeconds));
 }
 

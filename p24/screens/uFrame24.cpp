@@ -266,7 +266,18 @@ TCardPanel *TFrame24::findCardPanel(const std::string &name)
     return nullptr;
 }
 
-TRandomSource &TFrame24::random() { return FRandom ? *FRandom : FClockRandom; }
+namespace {
+TRandomSource *gBoardRandom = nullptr;
+} // namespace
+
+void setBoardRandomSource(TRandomSource *source) { gBoardRandom = source; }
+
+TRandomSource &TFrame24::random()
+{
+    if (FRandom)
+        return *FRandom;
+    return gBoardRandom ? *gBoardRandom : FClockRandom;
+}
 
 void TFrame24::newPlay()
 {
@@ -424,12 +435,10 @@ void TFrame24::chkResult(int ical)
     const bool solved = TCards::chkright(ical);
     if (solved) {
         if (history24) {
-            ++history24->right;
+            growCounter(history24->right);
             if (Play24Frame)
                 Play24Frame->lbHistory->item(3).setText(QString::number(history24->right));
-            history24->seconds += history24->thisSeconds;
-            saveHistory(history24->hisFile, "24", history24->count, history24->right,
-                        history24->seconds);
+            growCounter(history24->seconds, history24->thisSeconds);
         }
         FCards->canplay = false;
     }
@@ -462,6 +471,11 @@ void TFrame24::chkResult(int ical)
         Play24Frame->pnlOK->raise();
     }
     TmrOK->setEnabled(true);
+    // Stored last: a refused write raises its error once the hand is finished, so the hand
+    // cannot be played on and counted again.
+    if (history24)
+        saveHistory(history24->hisFile, "24", history24->count, history24->right,
+                    history24->seconds);
 }
 
 void TFrame24::btnRegainClick()

@@ -45,6 +45,11 @@ private:
     void updateAccessibleName();
 };
 
+// Where boards without a source of their own draw their numbers: `source` (which must outlive
+// its use), or each board's clock-seeded generator when null. Tests make whole visits, first
+// deal included, repeatable with it.
+void setBoardRandomSource(TRandomSource *source);
+
 class TFrame24 : public QWidget, public TCardBoard {
     Q_OBJECT
 

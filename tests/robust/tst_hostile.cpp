@@ -1,0 +1,271 @@
+// Config.ini as a parent or a broken disk leaves it: the program starts and both games play
+// on. Counters at the largest 32-bit value stay there instead of overflowing.
+
+#include "p24/screens/framePlay24.h"
+#include "p24/screens/p24setupFrame.h"
+#include "shell/IniFile.h"
+#include "shell/MainFrame.h"
+#include "shell/TApplication.h"
+#include "shell/uDM.h"
+#include "shell/ufrmMain.h"
+#include "skin/SkinCheckBox.h"
+#include "skin/SkinPageControl.h"
+#include "skin/SkinTimer.h"
+#include "tests/support/TAppFixture.h"
+
+#include "Autoplay.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QTest>
+
+#include <climits>
+#include <random>
+
+namespace {
+
+void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+QList<QMessageBox *> errorBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
+            boxes << qobject_cast<QMessageBox *>(top);
+    }
+    return boxes;
+}
+
+void closeErrorBoxes()
+{
+    for (QMessageBox *box : errorBoxes())
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QByteArray junk(qsizetype size, bool printable)
+{
+    std::mt19937 random(7);
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes) {
+        const int r = int(random() % (printable ? 97 : 256));
+        c = printable ? (r == 96 ? '\n' : char(' ' + r)) : char(r);
+    }
+    return bytes;
+}
+
+void enter24()
+{
+    tap(FrameMain->matchMenu()->findChild<QWidget *>("btnPlay"));
+    QVERIFY(Play24Frame && frmMain->currentFrame() == Play24Frame);
+}
+
+void solveHand24()
+{
+    TPlay24Frame *screen = Play24Frame;
+    for (int step = 0; step < 3 && screen->cards()->canplay; ++step) {
+        const std::optional<autoplay::TStep> next = autoplay::nextStep24(*screen->cards());
+        QVERIFY(next);
+        for (QWidget *control : autoplay::stepTaps(*screen->board(), *next))
+            tap(control);
+    }
+    QVERIFY(!screen->cards()->canplay); // solved, whatever the store said
+}
+
+// A 24-point visit: a hand solved, a new hand, the setup confirmed, back home.
+void play24()
+{
+    enter24();
+    solveHand24();
+    TPlay24Frame *screen = Play24Frame;
+    QVERIFY(screen->pnlOK->isVisible());
+    const std::int32_t count = history24->count;
+    tap(screen->btnPlayNew);
+    QCOMPARE(history24->count, count == INT_MAX ? INT_MAX : count + 1);
+    QVERIFY(screen->cards()->chkCanP24(screen->cards()->cardcount));
+    tap(screen->btnSetup);
+    tap(screen->btnSetupOK);
+    QVERIFY(screen->pnlMainSetup->isHidden() || !errorBoxes().isEmpty());
+    tap(screen->btnSetupCancel); // closes the panel if a refused write left it open
+    if (screen->pnlMainSetup->isVisible())
+        tap(screen->btnSetup);
+    tap(screen->btnBack);
+    QCOMPARE(frmMain->currentFrame(), FrameMain.data());
+}
+
+// A number-sum visit: a puzzle solved and counted, the settings confirmed, back home.
+void playSum()
+{
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QPoint tab = pages->tabRect(pages->indexOf(FrameMain->tsPingshu)).center();
+    QWidget *bar = pages->childAt(tab);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, tab));
+    tap(FrameMain->matchMenu()->findChild<QWidget *>("btnPlay"));
+    TPlayPinshuFrame *screen = PlayPinshuFrame;
+    QVERIFY(screen && frmMain->currentFrame() == screen);
+    QVERIFY(autoplay::targetReachable(*pinshu));
+    while (pinshu->canplay) {
+        QWidget *card = autoplay::nextCardOfSum(*screen->board());
+        QVERIFY(card);
+        tap(card);
+    }
+    const std::int32_t right = historyPs->right;
+    // The verdict display ends; queued, so the tick reaches the board as the timer's does,
+    // through the application, which shows what a handler throws.
+    QVERIFY(screen->board()->TimerShowResult->isEnabled());
+    QMetaObject::invokeMethod(screen->board(), "TimerShowResultTimer", Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    QCOMPARE(historyPs->right, right == INT_MAX ? INT_MAX : right + 1);
+    tap(screen->btnSetup);
+    tap(screen->btnSetupOK);
+    if (screen->pnlMainSetup->isVisible())
+        tap(screen->btnSetupCancel);
+    QVERIFY(autoplay::targetReachable(*pinshu));
+    tap(screen->btnBack);
+}
+
+} // namespace
+
+class tst_Hostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playsOnWithAnyConfig_data();
+    void playsOnWithAnyConfig();
+    void folderInPlaceOfTheFileShowsTheErrorAndPlaysOn();
+    void countersStopAtTheLargestValue_data();
+    void countersStopAtTheLargestValue();
+};
+
+void tst_Hostile::initTestCase()
+{
+    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+}
+
+void tst_Hostile::playsOnWithAnyConfig_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::newRow("huge numbers")
+        << QByteArray("[History]\r\n24Count=99999999999999999999\r\n24Right=2147483648\r\n"
+                      "psCount=1e9\r\n[setup]\r\nCardBackIndex=2147483647\r\n"
+                      "psDifficulty=99999999999\r\n");
+    QTest::newRow("negative numbers")
+        << QByteArray("[setup]\r\nCardBackIndex=-7\r\npsDifficulty=-2\r\n[History]\r\n"
+                      "24Count=-5\r\n24Right=-2147483648\r\npsSeconds=-1\r\n");
+    QTest::newRow("words") << QByteArray("[setup]\r\nGrade2=yes\r\nCard3=\r\nCardBackIndex=blue\r\n"
+                                         "psDifficulty=hard\r\n[History]\r\n24Count=many\r\n");
+    QTest::newRow("card back and level above range")
+        << QByteArray("[setup]\r\nCardBackIndex=42\r\npsDifficulty=7\r\n");
+    QTest::newRow("card back and level below range")
+        << QByteArray("[setup]\r\nCardBackIndex=0\r\npsDifficulty=0\r\nGrade2=1\r\nCardJQK=1\r\n");
+    QTest::newRow("megabytes of junk") << junk(3 << 20, true);
+    QTest::newRow("binary bytes") << junk(64 << 10, false) + "\n[History]\n24Count=4\n";
+    QTest::newRow("no trailing line end") << QByteArray("[History]\r\n24Count=3\r\n24Right=1");
+}
+
+void tst_Hostile::playsOnWithAnyConfig()
+{
+    QFETCH(QByteArray, config);
+    TAppFixture app;
+    QFile file(app.programFile("Config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(config);
+    file.close();
+
+    play24();
+    playSum();
+    QVERIFY(errorBoxes().isEmpty());
+
+    // The file holds the records now; what we did not write is still there.
+    for (const auto &[prefix, record] : {std::pair("24", history24.get()), std::pair("ps", historyPs.get())}) {
+        THistory24 stored;
+        loadHistory(history24->hisFile, prefix, stored);
+        QCOMPARE(stored.right, record->right);
+        QCOMPARE(stored.seconds, record->seconds);
+    }
+    const QByteArray after = app.configBytes();
+    const QByteArray firstLine = config.left(config.indexOf('\n'));
+    QVERIFY(after.startsWith(firstLine));
+    QVERIFY(after.size() >= config.size());
+}
+
+void tst_Hostile::folderInPlaceOfTheFileShowsTheErrorAndPlaysOn()
+{
+    TAppFixture app;
+    QVERIFY(QDir(app.programFile({})).mkdir("Config.ini"));
+
+    enter24();
+    TPlay24Frame *screen = Play24Frame;
+    QCOMPARE(screen->chkVoice->isChecked(), true); // the defaults
+    solveHand24();
+    const QList<QMessageBox *> boxes = errorBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0]->text(), "Unable to write to " + app.programFile("Config.ini"));
+    // The hand is finished and counted once; the records keep the new values.
+    QCOMPARE(history24->right, 1);
+    QVERIFY(screen->pnlOK->isVisible());
+    QVERIFY(!screen->TimerTime->isEnabled());
+    closeErrorBoxes();
+
+    play24(); // a second hand, the setup: the game goes on, each refused write shown
+    QVERIFY(errorBoxes().size() >= 2);
+    QCOMPARE(history24->right, 2);
+    closeErrorBoxes();
+    playSum();
+    QVERIFY(!errorBoxes().isEmpty());
+    QCOMPARE(historyPs->right, 1);
+    QVERIFY(QFileInfo(app.programFile("Config.ini")).isDir());
+    closeErrorBoxes();
+}
+
+void tst_Hostile::countersStopAtTheLargestValue_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::newRow("at the largest value") << INT_MAX;
+    QTest::newRow("one below it") << INT_MAX - 1;
+}
+
+void tst_Hostile::countersStopAtTheLargestValue()
+{
+    QFETCH(int, start);
+    TAppFixture app;
+    const QByteArray value = QByteArray::number(start);
+    QByteArray config = "[History]\r\n";
+    for (const char *key : {"24Count", "24Right", "24Seconds", "psCount", "psRight", "psSeconds"})
+        config += key + ("=" + value) + "\r\n";
+    QFile file(app.programFile("Config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(config);
+    file.close();
+
+    enter24();
+    history24->thisSeconds = INT_MAX - 1;
+    emit Play24Frame->TimerTime->timeout();
+    emit Play24Frame->TimerTime->timeout();
+    QCOMPARE(history24->thisSeconds, INT_MAX);
+    solveHand24(); // with INT_MAX seconds on the clock
+    tap(Play24Frame->btnBack);
+    play24(); // deals twice more and solves again
+    playSum();
+
+    for (const THistory24 *record : {history24.get(), historyPs.get()}) {
+        QCOMPARE(record->count, INT_MAX);
+        QCOMPARE(record->right, INT_MAX);
+    }
+    QCOMPARE(history24->seconds, INT_MAX);
+    THistory24 stored;
+    loadHistory(history24->hisFile, "24", stored);
+    QCOMPARE(stored.right, INT_MAX);
+    QCOMPARE(stored.seconds, INT_MAX);
+    QVERIFY(errorBoxes().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    tst_Hostile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hostile.moc"

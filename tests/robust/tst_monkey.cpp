@@ -1,0 +1,421 @@
+// A monkey plays the real window: thousands of seeded events (taps on whatever the current
+// screen offers, the back key, tab changes, setup panels, answers, clearing, timer ticks and
+// now and then a right move), and after every one the rules that must always hold are checked.
+//
+//   TALLYO_MONKEY_EVENTS  number of events (default 3000)
+//   TALLYO_MONKEY_SEED    seed of the run (default: from the clock); a failure prints it
+
+#include "numbersum/framePlayPinshu.h"
+#include "numbersum/uFramePinshu.h"
+#include "p24/engine/UntPcards.h"
+#include "p24/screens/framePlay24.h"
+#include "p24/screens/p24setupFrame.h"
+#include "p24/screens/uFrame24.h"
+#include "shell/IniFile.h"
+#include "shell/MainFrame.h"
+#include "shell/TApplication.h"
+#include "shell/uDM.h"
+#include "shell/ufrmMain.h"
+#include "skin/MessageBoxFrame.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinPageControl.h"
+#include "skin/SkinPanel.h"
+#include "skin/SkinTimer.h"
+#include "tests/support/TAppFixture.h"
+
+#include "Autoplay.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <random>
+
+namespace {
+
+// The games' draws come from the run's seed too, so a seed replays the whole run.
+class TSeededRandom final : public TRandomSource {
+public:
+    explicit TSeededRandom(std::uint64_t seed) : FEngine(seed) {}
+    int uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(FEngine); }
+    void reseedFromClock() override {} // stays on the seeded sequence
+
+private:
+    std::mt19937_64 FEngine;
+};
+
+std::uint64_t envNumber(const char *name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+bool shown(const QWidget *widget, const QWidget *screen)
+{
+    return widget && widget->isVisibleTo(screen);
+}
+
+class TMonkey {
+public:
+    TMonkey(TfrmMain &window, QString configFile, std::uint64_t seed)
+        : FWindow(window), FConfig(std::move(configFile)), FEngine(seed ^ 0x9E3779B97F4A7C15ull)
+    {
+    }
+
+    // Plays one event; its description goes to the recent list.
+    void play()
+    {
+        const int roll = pick(100);
+        if (roll < 55)
+            tapSomething();
+        else if (roll < 68)
+            fireTimer();
+        else if (roll < 74)
+            backKey();
+        else if (roll < 79)
+            changeTab();
+        else if (roll < 92)
+            rightMove();
+        else if (roll < 97)
+            setupPanel();
+        else
+            clearCounters();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // What breaks a rule after the last event; empty when all hold.
+    QString brokenRule();
+
+    QString recent() const { return QStringList(FRecent.begin(), FRecent.end()).join(" | "); }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FEngine); }
+    void note(const QString &what)
+    {
+        FRecent.push_back(what);
+        if (FRecent.size() > 12)
+            FRecent.pop_front();
+    }
+
+    QWidget *screen() const { return FWindow.currentFrame(); }
+
+    // A finger on `widget`'s centre meets whatever lies on top there.
+    void tap(QWidget *widget)
+    {
+        const QPoint centre = widget->mapTo(&FWindow, widget->rect().center());
+        QWidget *top = FWindow.childAt(centre);
+        if (!top)
+            top = &FWindow;
+        note(QStringLiteral("tap %1 (%2)").arg(widget->objectName(), top->objectName()));
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&FWindow, centre));
+    }
+
+    void tapSomething()
+    {
+        QWidget *current = screen();
+        if (!current) {
+            note(QStringLiteral("no screen"));
+            return;
+        }
+        // Named controls most of the time, any widget now and then.
+        const bool namedOnly = pick(5) != 0;
+        QList<QWidget *> candidates;
+        for (QWidget *w : current->findChildren<QWidget *>()) {
+            if (w->isVisibleTo(current) && w->isEnabled() && !w->rect().isEmpty()
+                && (!namedOnly || !w->objectName().isEmpty()))
+                candidates << w;
+        }
+        if (candidates.isEmpty()) {
+            note(QStringLiteral("nothing to tap"));
+            return;
+        }
+        tap(candidates[pick(int(candidates.size()))]);
+    }
+
+    void fireTimer()
+    {
+        QList<TSkinTimer *> running;
+        for (TSkinTimer *timer : FWindow.findChildren<TSkinTimer *>()) {
+            if (timer->isEnabled())
+                running << timer;
+        }
+        if (running.isEmpty()) {
+            note(QStringLiteral("no timer running"));
+            return;
+        }
+        TSkinTimer *timer = running[pick(int(running.size()))];
+        note(QStringLiteral("tick %1").arg(timer->objectName()));
+        emit timer->timeout();
+    }
+
+    void backKey()
+    {
+        const int key = pick(2) ? Qt::Key_Escape : Qt::Key_Back;
+        note(QStringLiteral("back key %1").arg(key));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&FWindow, &release);
+    }
+
+    void changeTab()
+    {
+        if (!FrameMain || screen() != FrameMain) {
+            tapSomething();
+            return;
+        }
+        TSkinPageControl *pages = FrameMain->pcMain;
+        TSkinTabSheet *sheet = pick(2) ? FrameMain->ts24 : FrameMain->tsPingshu;
+        const QPoint centre = pages->tabRect(pages->indexOf(sheet)).center();
+        QWidget *bar = pages->childAt(centre);
+        note(QStringLiteral("tab %1").arg(sheet->objectName()));
+        if (bar)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, centre));
+    }
+
+    // A step towards the answer, so that hands and puzzles get solved as well as abandoned.
+    void rightMove()
+    {
+        if (Play24Frame && screen() == Play24Frame && Play24Frame->board()
+            && Play24Frame->cards())
+            rightStep24(*Play24Frame->board(), *Play24Frame->cards());
+        else if (PlayPinshuFrame && screen() == PlayPinshuFrame && PlayPinshuFrame->board()
+                 && pinshu)
+            rightCardOfSum(*PlayPinshuFrame->board());
+        else
+            tapSomething();
+    }
+
+    void rightStep24(TFrame24 &board, const TCards &cards)
+    {
+        const std::optional<autoplay::TStep> step =
+            cards.canplay && cards.AbcCount == 0 ? autoplay::nextStep24(cards) : std::nullopt;
+        if (!step) {
+            tapSomething();
+            return;
+        }
+        note(QStringLiteral("right step"));
+        for (QWidget *control : autoplay::stepTaps(board, *step))
+            tap(control);
+    }
+
+    void rightCardOfSum(TFramePinshu &board)
+    {
+        QWidget *card = pinshu->canplay ? autoplay::nextCardOfSum(board) : nullptr;
+        if (card)
+            tap(card);
+        else
+            tapSomething();
+    }
+
+    // The setup panel of the current practice screen: opened, a few taps inside, then
+    // confirmed, cancelled, or left to the following events.
+    void setupPanel()
+    {
+        QWidget *current = screen();
+        TSkinButton *open = current ? current->findChild<TSkinButton *>("btnSetup") : nullptr;
+        if (!open || !open->isVisibleTo(current) || !open->isEnabled()) {
+            tapSomething();
+            return;
+        }
+        tap(open);
+        const QString names[] = {"chk2Grade", "chk3card", "chkJQK", "chkVoice", "imgSeleBack",
+                                 "chkAutoNext", "btnDifficulty1", "btnDifficulty2",
+                                 "btnDifficulty3", "btnDifficulty4"};
+        for (int i = pick(4); i > 0; --i) {
+            QWidget *control = current->findChild<QWidget *>(names[pick(10)]);
+            if (control && control->isVisibleTo(current) && control->isEnabled())
+                tap(control);
+        }
+        const char *close = pick(3) ? "btnSetupOK" : "btnSetupCancel";
+        QWidget *button = current->findChild<QWidget *>(close);
+        if (button && button->isVisibleTo(current) && button->isEnabled() && pick(5))
+            tap(button);
+    }
+
+    void clearCounters()
+    {
+        QWidget *current = screen();
+        QWidget *clear = current ? current->findChild<QWidget *>("btnClearHistory") : nullptr;
+        if (!clear || !clear->isVisibleTo(current) || !clear->isEnabled()) {
+            tapSomething();
+            return;
+        }
+        tap(clear);
+        if (auto *box = qobject_cast<TMessageBoxFrame *>(screen())) {
+            // Mostly "是"; sometimes "不要清除".
+            if (QWidget *button = box->findChild<QWidget *>(pick(4) ? "btnBox0" : "btnBox1"))
+                tap(button);
+        }
+    }
+
+    TfrmMain &FWindow;
+    QString FConfig;
+    std::mt19937_64 FEngine;
+    std::deque<QString> FRecent;
+};
+
+QString countersBroken(const THistory24 *record, const char *game)
+{
+    if (!record)
+        return {};
+    if (record->count < 0 || record->right < 0 || record->seconds < 0 || record->thisSeconds < 0)
+        return QStringLiteral("%1 counter below zero").arg(game);
+    return {};
+}
+
+// The commands of a practice screen follow the panel in front: board, answers or settings.
+QString modeBroken(QWidget *screen, QWidget *setupPanel, QWidget *answerPanel, QWidget *playNew,
+                   QWidget *showAnswer, QWidget *setup, QWidget *back, const TSkinTimer *seconds)
+{
+    const bool inSetup = shown(setupPanel, screen);
+    const bool inAnswers = shown(answerPanel, screen);
+    if (inSetup && inAnswers)
+        return QStringLiteral("answers and settings both shown");
+    const bool expected[3] = {!inSetup && !inAnswers, !inSetup, !inAnswers};
+    const QWidget *commands[3] = {playNew, showAnswer, setup};
+    for (int i = 0; i < 3; ++i) {
+        if (commands[i]->isEnabled() != expected[i])
+            return QStringLiteral("%1 enabled %2 in mode %3")
+                .arg(commands[i]->objectName())
+                .arg(commands[i]->isEnabled())
+                .arg(inSetup ? "settings" : inAnswers ? "answers" : "playing");
+    }
+    if (!back->isEnabled())
+        return QStringLiteral("back button disabled");
+    if ((inSetup || inAnswers) && seconds->isEnabled())
+        return QStringLiteral("seconds running in mode %1").arg(inSetup ? "settings" : "answers");
+    return {};
+}
+
+QString TMonkey::brokenRule()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
+            return QStringLiteral("error box: ") + qobject_cast<QMessageBox *>(top)->text();
+    }
+    if (!screen() || !screen()->isVisible())
+        return QStringLiteral("no screen shown");
+
+    for (const QString &rule : {countersBroken(history24.get(), "24"),
+                                countersBroken(historyPs.get(), "ps")}) {
+        if (!rule.isEmpty())
+            return rule;
+    }
+
+    // The file holds what the records hold: the right answers and seconds at every moment,
+    // the problems dealt up to the deals since the last write.
+    if (history24 && historyPs) {
+        const QStringList leftovers =
+            QDir(QFileInfo(FConfig).path()).entryList({".Config.ini.*"}, QDir::Hidden | QDir::Files);
+        if (!leftovers.isEmpty())
+            return QStringLiteral("temporary file left: ") + leftovers.join(", ");
+        const std::string path = FConfig.toStdString();
+        const std::pair<const char *, const THistory24 *> games[] = {{"24", history24.get()},
+                                                                     {"ps", historyPs.get()}};
+        for (const auto &[prefix, record] : games) {
+            THistory24 stored;
+            loadHistory(path, prefix, stored);
+            if (stored.right != record->right || stored.seconds != record->seconds
+                || stored.count > record->count)
+                return QStringLiteral("%1 stored %2/%3/%4, held %5/%6/%7")
+                    .arg(prefix)
+                    .arg(stored.count).arg(stored.right).arg(stored.seconds)
+                    .arg(record->count).arg(record->right).arg(record->seconds);
+        }
+    }
+
+    if (Play24Frame && Play24Frame->cards() && Play24Frame->cards()->CardTempNum[1] != 0) {
+        const TCards &cards = *Play24Frame->cards();
+        if (!cards.chkCanP24(cards.cardcount))
+            return QStringLiteral("a 24-point hand without an answer");
+    }
+    // The settings panel tries levels out on the puzzle; the board is hidden meanwhile.
+    const bool sumSettingsOpen = PlayPinshuFrame && shown(PlayPinshuFrame->pnlMainSetup, PlayPinshuFrame);
+    if (pinshu && pinshu->SumNum() > 0 && !sumSettingsOpen && !autoplay::targetReachable(*pinshu))
+        return QStringLiteral("a number-sum target no set of cards reaches");
+
+    if (Play24Frame && screen() == Play24Frame) {
+        TPlay24Frame *p = Play24Frame;
+        const QString rule = modeBroken(p, p->pnlMainSetup, p->pnlAnswer, p->pnlPlayNew,
+                                        p->pnlShowAnswer, p->pnlSetup, p->btnBack, p->TimerTime);
+        if (!rule.isEmpty())
+            return QStringLiteral("24: ") + rule;
+        if (shown(p->pnlAnswer, p) && p->cards()) {
+            for (int slot = 0; slot < 6; ++slot) {
+                if (p->cards()->getCard(slot).CardState() == CardStateOpen)
+                    return QStringLiteral("24: a card open beside the answers");
+            }
+        }
+    }
+    if (PlayPinshuFrame && screen() == PlayPinshuFrame) {
+        TPlayPinshuFrame *p = PlayPinshuFrame;
+        const QString rule = modeBroken(p, p->pnlMainSetup, p->pnlAnswer, p->pnlPlayNew,
+                                        p->pnlShowAnswer, p->pnlSetup, p->btnBack, p->TimerTime);
+        if (!rule.isEmpty())
+            return QStringLiteral("sum: ") + rule;
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_Monkey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomPlayKeepsEveryRule();
+};
+
+void tst_Monkey::initTestCase()
+{
+    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+}
+
+void tst_Monkey::cleanupTestCase()
+{
+    setBoardRandomSource(nullptr);
+    setPinshuRandomSource(nullptr);
+}
+
+void tst_Monkey::randomPlayKeepsEveryRule()
+{
+    const auto clockSeed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed = envNumber("TALLYO_MONKEY_SEED", clockSeed % 1000000007u);
+    const std::uint64_t events = envNumber("TALLYO_MONKEY_EVENTS", 3000);
+    qInfo("monkey: seed %llu, %llu events", qulonglong(seed), qulonglong(events));
+
+    TSeededRandom gameRandom(seed);
+    setBoardRandomSource(&gameRandom);
+    setPinshuRandomSource(&gameRandom);
+    TAppFixture app;
+    TMonkey monkey(app.window(), app.programFile(QStringLiteral("Config.ini")), seed);
+
+    for (std::uint64_t event = 1; event <= events; ++event) {
+        monkey.play();
+        const QString rule = monkey.brokenRule();
+        if (!rule.isEmpty()) {
+            const QString report = QStringLiteral("TALLYO_MONKEY_SEED=%1, event %2: %3\nlast events: %4")
+                                       .arg(seed).arg(event).arg(rule, monkey.recent());
+            QFAIL(qPrintable(report));
+        }
+    }
+    qInfo("monkey: %llu events played; 24 dealt %d solved %d; sum dealt %d solved %d",
+          qulonglong(events), history24->count, history24->right, historyPs->count,
+          historyPs->right);
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    tst_Monkey test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_monkey.moc"
