@@ -259,7 +259,7 @@ void setEntry(std::vector<TLine>& lines, std::string_view section, std::string_v
     }
     std::vector<TLine> added;
     if (!at.section)
-        added.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
+        added.push_back({std::string("[").append(section).append("]"), std::string(kLineEnd)});
     added.push_back({std::string(key) + "=" + value, std::string(kLineEnd)});
     const size_t pos = at.section ? at.lastOfSection + 1 : lines.size();
     // A last line without a line end gets one before anything follows it.
