@@ -61,6 +61,14 @@ void appendNumber(std::string& line, int n)
     line.append(digits, end);
 }
 
+// One step "x s y", as the answer lines write it.
+void appendStep(std::string& line, int x, int s, int y)
+{
+    appendNumber(line, x);
+    line += sign(s);
+    appendNumber(line, y);
+}
+
 // The line formats, written into `line` (cleared first) so the search can
 // reuse one buffer.
 void writeAnswer4(std::string& line, int a, int b, int c, int d, int o, int p, int q, int t)
@@ -68,24 +76,18 @@ void writeAnswer4(std::string& line, int a, int b, int c, int d, int o, int p, i
     line.clear();
     if (t == 1) { // [(a o b) p c] q d
         line += "[(";
-        appendNumber(line, a);
-        line += sign(o);
-        appendNumber(line, b);
+        appendStep(line, a, o, b);
         line += ')';
         line += sign(p);
         appendNumber(line, c);
         line += ']';
     } else if (t == 2) { // (a o b) p (c q d)
         line += '(';
-        appendNumber(line, a);
-        line += sign(o);
-        appendNumber(line, b);
+        appendStep(line, a, o, b);
         line += ')';
         line += sign(p);
         line += '(';
-        appendNumber(line, c);
-        line += sign(q);
-        appendNumber(line, d);
+        appendStep(line, c, q, d);
         line += ')';
         return;
     } else { // [a o (b p c)] q d
@@ -93,9 +95,7 @@ void writeAnswer4(std::string& line, int a, int b, int c, int d, int o, int p, i
         appendNumber(line, a);
         line += sign(o);
         line += '(';
-        appendNumber(line, b);
-        line += sign(p);
-        appendNumber(line, c);
+        appendStep(line, b, p, c);
         line += ")]";
     }
     line += sign(q);
@@ -107,9 +107,7 @@ void writeAnswer3(std::string& line, int a, int b, int c, int o, int p, int t)
     line.clear();
     if (t == 1) { // (a o b) p c
         line += '(';
-        appendNumber(line, a);
-        line += sign(o);
-        appendNumber(line, b);
+        appendStep(line, a, o, b);
         line += ')';
         line += sign(p);
         appendNumber(line, c);
@@ -117,9 +115,7 @@ void writeAnswer3(std::string& line, int a, int b, int c, int o, int p, int t)
         appendNumber(line, a);
         line += sign(o);
         line += '(';
-        appendNumber(line, b);
-        line += sign(p);
-        appendNumber(line, c);
+        appendStep(line, b, p, c);
         line += ')';
     }
 }
