@@ -7,6 +7,7 @@
 #include "shell/ufrmMain.h"
 
 #include "skin/KeyTaps.h"
+#include "skin/LabelRow.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
 #include "skin/SkinButton.h"
@@ -40,9 +41,7 @@ constexpr QRectF kTitleRect(86.2, 35.8, 217.6, 42.8);
 constexpr QRectF kPlayNewRect(36.3, 128.8, 79.4, 41.4);
 constexpr QRectF kShowAnswerRect(154.8, 128.8, 79.4, 41.4);
 constexpr QRectF kSetupRect(273.4, 128.8, 79.4, 41.4);
-constexpr QRectF kHistoryRect(16, 96, 260, 18);
-constexpr int kTimeRightGap = kDesignWidth - 280; // lbTime keeps this gap to the right edge
-constexpr QSize kTimeSize(73, 18);
+constexpr QRectF kCounterRow(16, 96, 368, 18); // the counters left, the seconds right
 
 const QString kShowAnswerCaption = QStringLiteral("看答案");
 const QString kAnswersShownCaption = QStringLiteral("看好了");
@@ -174,19 +173,25 @@ void TPlayPinshuFrame::buildTop()
     pnlSetup = clearPanel(pnlTop, "pnlSetup");
     btnSetup = commandButton(pnlSetup, "btnSetup", QStringLiteral("设置"), TSkinPalette::Coral);
 
-    lbHistory = new TMultiColorLabel(pnlTop);
+    // Counters and seconds share one row; large numbers shrink it rather than clip.
+    pnlCounters = new TLabelRow(pnlTop);
+    pnlCounters->setObjectName(QStringLiteral("pnlCounters"));
+    lbHistory = new TMultiColorLabel(pnlCounters);
     lbHistory->setObjectName(QStringLiteral("lbHistory"));
+    lbHistory->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
     lbHistory->addItem(QStringLiteral("已做题数："), Qt::black);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbHistory->addItem(QStringLiteral("　解答正确："), Qt::black);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
 
-    lbTime = new TMultiColorLabel(pnlTop);
+    lbTime = new TMultiColorLabel(pnlCounters);
     lbTime->setObjectName(QStringLiteral("lbTime"));
+    lbTime->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
     lbTime->addItem(QStringLiteral("用时"), Qt::black);
     lbTime->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbTime->addItem(QStringLiteral("秒"), Qt::black);
     lbTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pnlCounters->setLabels(lbHistory, lbTime);
 }
 
 void TPlayPinshuFrame::buildSetupPanel()
@@ -236,6 +241,8 @@ void TPlayPinshuFrame::buildSetupPanel()
     memoHelp = new QPlainTextEdit(pnlHelp);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setReadOnly(true);
+    memoHelp->setTextInteractionFlags(Qt::NoTextInteraction); // read, not selected
+    memoHelp->setFocusPolicy(Qt::NoFocus);
     memoHelp->setFrameShape(QFrame::NoFrame);
     memoHelp->setFont(skinFont(15));
     memoHelp->viewport()->setAutoFillBackground(false);
@@ -273,8 +280,7 @@ void TPlayPinshuFrame::layoutTop()
     placeScaled(pnlPlayNew, kPlayNewRect, scaleX, 1.0);
     placeScaled(pnlShowAnswer, kShowAnswerRect, scaleX, 1.0);
     placeScaled(pnlSetup, kSetupRect, scaleX, 1.0);
-    placeScaled(lbHistory, kHistoryRect, scaleX, 1.0);
-    lbTime->setGeometry(QRect(QPoint(width() - kTimeRightGap, int(kHistoryRect.y())), kTimeSize));
+    placeScaled(pnlCounters, kCounterRow, scaleX, 1.0);
 }
 
 void TPlayPinshuFrame::layoutCenter()
@@ -333,6 +339,8 @@ void TPlayPinshuFrame::Load()
 
 void TPlayPinshuFrame::releaseBoard()
 {
+    if (FFramePinshu)
+        FFramePinshu->settleVerdict(); // a solve the child saw ticked is counted however they leave
     delete FFramePinshu.data();
     FFramePinshu = nullptr;
 }
@@ -361,6 +369,8 @@ void TPlayPinshuFrame::showCounters()
 
 void TPlayPinshuFrame::btnPlayNewClick()
 {
+    if (FFramePinshu)
+        FFramePinshu->settleVerdict(); // one tap, one deal, and no verdict over the new cards
     growCounter(historyPs->count);
     lbHistory->item(1).setText(decimal(historyPs->count));
     if (FFramePinshu)
@@ -404,6 +414,8 @@ void TPlayPinshuFrame::btnBackClick()
 void TPlayPinshuFrame::btnShowAnswerClick()
 {
     if (pnlAnswer->isHidden()) {
+        if (FFramePinshu)
+            FFramePinshu->settleVerdict(); // the peeked puzzle then stays closed until a new deal
         TimerTime->setEnabled(false);
         pnlPlayNew->setEnabled(false);
         pnlSetup->setEnabled(false);
@@ -476,6 +488,9 @@ void TPlayPinshuFrame::showSetup()
 void TPlayPinshuFrame::toggleSetup()
 {
     if (pnlMainSetup->isHidden()) {
+        // Ended before a level can change, so the board keeps showing the puzzle's own cards.
+        if (FFramePinshu)
+            FFramePinshu->settleVerdict();
         FLevelAtSetup = levelSnapshot();
         TimerTime->setEnabled(false);
         pnlPlayNew->setEnabled(false);

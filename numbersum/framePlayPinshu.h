@@ -18,6 +18,7 @@
 
 class QPlainTextEdit;
 class TMessageBoxFrame;
+class TLabelRow;
 class TMultiColorLabel;
 class TRandomSource;
 class TSkinButton;
@@ -63,6 +64,7 @@ public:
     TSkinButton *btnShowAnswer;
     TSkinPanel *pnlSetup;
     TSkinButton *btnSetup;
+    TLabelRow *pnlCounters;
     TMultiColorLabel *lbHistory;
     TMultiColorLabel *lbTime;
     QWidget *pnlCenter;

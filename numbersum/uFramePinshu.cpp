@@ -193,7 +193,7 @@ void TFramePinshu::card1Click(TSkinButton *card)
     if (sum == pinshu->SumNum()) {
         if (PlayPinshuFrame)
             PlayPinshuFrame->TimerTime->setEnabled(false);
-        // A new puzzle dealt during the display resets the clock; the solved one keeps its time.
+        // The solved puzzle keeps its seconds, whatever resets the clock before they are stored.
         FSolvedSeconds = historyPs ? historyPs->thisSeconds : 0;
         setCanPlay(false);
         showVerdict(kRightPicture, QStringLiteral("OK.mp3"));
@@ -212,7 +212,15 @@ void TFramePinshu::showVerdict(int picture, const QString &sound)
         frmMain->playVoice(sound);
 }
 
-void TFramePinshu::TimerShowResultTimer()
+void TFramePinshu::TimerShowResultTimer() { endVerdict(/*dealNext=*/true); }
+
+void TFramePinshu::settleVerdict()
+{
+    if (TimerShowResult->isEnabled())
+        endVerdict(/*dealNext=*/false);
+}
+
+void TFramePinshu::endVerdict(bool dealNext)
 {
     TimerShowResult->setEnabled(false);
     // The picture still on show is the verdict this display belongs to.
@@ -220,14 +228,13 @@ void TFramePinshu::TimerShowResultTimer()
     imgResult->setImageIndex(-1);
     nameMask();
     if (verdict == kWrongPicture) {
-        // A puzzle dealt during the display is open already; its picks must stay.
-        if (!pinshu->canplay)
-            setCanPlay(true);
+        setCanPlay(true);
     } else if (verdict == kRightPicture && PlayPinshuFrame) {
         PlayPinshuFrame->showResult(FSolvedSeconds);
-        // Only onto a board in view: with the answers or the settings in front (or the screen
-        // left) a puzzle dealt now would start its seconds unseen; the player deals on return.
-        if (pinshu->AutoNext && isVisible())
+        // Only onto a board in view on the current screen: with the answers or the settings in
+        // front, or the screen being left, a puzzle dealt now would start its seconds unseen.
+        if (dealNext && pinshu->AutoNext && isVisible() && frmMain
+            && frmMain->currentFrame() == PlayPinshuFrame)
             PlayPinshuFrame->btnPlayNewClick();
     }
 }

@@ -29,6 +29,10 @@ public:
     void setCanPlay(bool bCanplay);
     // Writes the card values on the cards, releases them and clears the selection.
     void showCards();
+    // Ends a verdict still on show at once, as the end of its display would: a wrong puzzle
+    // opens again, a right one is counted. No automatic next puzzle follows: the tap that cut
+    // the display short decides what comes next.
+    void settleVerdict();
 
     TSkinPanel *pnlTop;
     TSkinPanel *pnlSum;
@@ -58,6 +62,7 @@ private slots:
 private:
     void layoutCards();
     void showVerdict(int picture, const QString &sound);
+    void endVerdict(bool dealNext);
     void nameMask();
 
     int FSolvedSeconds = 0; // seconds of the puzzle whose right verdict is on show

@@ -5,6 +5,7 @@
 
 #include "TallyoPictures.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinImageList.h"
 #include "skin/SkinPanel.h"
@@ -12,7 +13,6 @@
 #include "skin/SkinTheme.h"
 #include "skin/SkinTimer.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtMath>
@@ -23,25 +23,15 @@ namespace {
 // The layout is designed on a surface this wide; controls anchored right keep their margin.
 constexpr int kDesignWidth = 623;
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &help, TSkinImageList *icons,
+TSkinEdit *makeEdit(QWidget *parent, const char *name, const QString &help, TSkinImageList *icons,
                     int icon)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TSkinEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setPlaceholderText(help);
-    edit->setAccessibleName(help);
+    edit->setHelpText(help);
+    edit->setHelpIcon(icons->pixmap(icon, QSize(24, 24), 2.0));
     edit->setFont(skinFont(14));
-    edit->setFrame(false);
-    QAction *mark =
-        edit->addAction(QIcon(icons->pixmap(icon, QSize(24, 24), 2.0)), QLineEdit::LeadingPosition);
-    mark->setText(help); // the icon's button is named after the field it marks
-    edit->setTextMargins(30, 0, 12, 0); // with the icon, text starts 70 from the left
-    edit->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: white; color: #323232; border: none;"
-        " border-bottom: 1px solid #EDEDED; padding-left: 16px; }"));
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(0x5D, 0x64, 0x67));
-    edit->setPalette(palette);
+    edit->setTextStart(70);
     return edit;
 }
 
@@ -97,10 +87,11 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     for (const QString &path : TallyoPictures::loginHelpIcons())
         helpIcons->addPicture(path);
     edtUser = makeEdit(sbcClient, "edtUser", QStringLiteral("请输入用户名"), helpIcons, 0);
-    edtUser->setStyleSheet(edtUser->styleSheet()
-                           + QStringLiteral("QLineEdit { border-top: 1px solid #EDEDED; }"));
+    edtUser->setLines(true, true);
     edtPass = makeEdit(sbcClient, "edtPass", QStringLiteral("请输入密码"), helpIcons, 1);
     edtPass->setEchoMode(QLineEdit::Password);
+    edtPass->setLines(false, true);
+    edtUser->raise(); // the fields overlap by a pixel: the line between them is the user field's
 
     btnLogin = new TSkinButton(QStringLiteral("登录"), sbcClient);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
@@ -131,7 +122,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
         auto *way = new TSkinPicture(pnlLoginType);
         way->setObjectName(QStringLiteral("imgThird%1").arg(i + 1));
         way->setPicture(signIn.at(i));
-        way->setGeometry(signInLeft[i] + 2, 40, 42, 41);
+        way->setGeometry(signInLeft[i], 40, 42, 41);
     }
 
     // Start: no keyboard room, content as tall as the window's longer side, timer armed.

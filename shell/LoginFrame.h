@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class TSkinButton;
+class TSkinEdit;
 class TSkinImageList;
 class TSkinPanel;
 class TSkinPicture;
@@ -25,8 +25,8 @@ public:
     QWidget *sbcClient;
     TSkinPanel *pnlLogo;
     TSkinPicture *imgHead;
-    QLineEdit *edtUser;
-    QLineEdit *edtPass;
+    TSkinEdit *edtUser;
+    TSkinEdit *edtPass;
     TSkinButton *btnLogin;
     TSkinButton *SkinFMXButton4;
     TSkinButton *SkinFMXButton5;

@@ -93,7 +93,7 @@ QWidget *TfrmMain::currentFrame() const
 
 void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 {
-    FBeingHidden.remove(screen); // showing again cancels a hide still in progress
+    cancelHiding(screen); // showing again cancels a hide still in progress
     if (screen->parentWidget() != this)
         screen->setParent(this);
     // Message boxes keep their own geometry; every other screen fills the window.
@@ -137,8 +137,10 @@ void TfrmMain::HideFrame(QWidget *screen)
         screen->hide();
         return;
     }
-    // Keep the leaving screen under the arriving one until the slide has covered it.
+    // Keep the leaving screen under the arriving one until the slide has covered it; meanwhile
+    // it takes no taps, so a quick second tap cannot act on a screen already left.
     FBeingHidden.insert(screen);
+    screen->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPointer<QWidget> guard(screen);
     QTimer::singleShot(gSwitchDuration, this, [this, guard] {
         if (guard)
@@ -148,8 +150,16 @@ void TfrmMain::HideFrame(QWidget *screen)
 
 void TfrmMain::finishHiding(QWidget *screen)
 {
-    if (FBeingHidden.remove(screen))
+    if (cancelHiding(screen))
         screen->hide();
+}
+
+bool TfrmMain::cancelHiding(QWidget *screen)
+{
+    if (!FBeingHidden.remove(screen))
+        return false;
+    screen->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return true;
 }
 
 void TfrmMain::ReturnFrame()
@@ -168,7 +178,7 @@ void TfrmMain::ReturnFrame()
     QWidget *left = currentFrame();
     FHistory.removeLast();
     if (target) {
-        FBeingHidden.remove(target);
+        cancelHiding(target);
         if (QPropertyAnimation *slide = revealScreen(target, /*forward=*/false)) {
             FReturningTo = target;
             connect(slide, &QAbstractAnimation::finished, this, [this] { FReturningTo = nullptr; });
@@ -181,6 +191,10 @@ void TfrmMain::ReturnFrame()
 void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 {
     const bool backKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    if (backKey && event->isAutoRepeat()) {
+        event->accept(); // a held key is one press: only its real release goes back
+        return;
+    }
     QWidget *current = currentFrame();
     if (!backKey || !current || current == FrameMain || current == FrameLogin
         || canReturnByItself()) {

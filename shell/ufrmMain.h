@@ -72,6 +72,8 @@ private:
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
+    // Stops a hide in progress and gives the screen its taps back; false when none was running.
+    bool cancelHiding(QWidget *screen);
     void createMediaPlayer();
     void releaseMediaPlayer();
 

@@ -2,6 +2,7 @@
 
 #include "skin/SkinTheme.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <stdexcept>
@@ -72,29 +73,90 @@ void TMultiColorLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-void TMultiColorLabel::itemChanged()
+void TMultiColorLabel::setMinimumPixelSize(int pixelSize)
 {
-    updateGeometry();
+    FMinimumPixelSize = pixelSize;
+    FShrinkWidth = -1;
     update();
 }
 
-QSize TMultiColorLabel::sizeHint() const
+void TMultiColorLabel::itemChanged()
+{
+    FShrinkWidth = -1;
+    updateGeometry();
+    update();
+    emit contentChanged();
+}
+
+void TMultiColorLabel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FShrinkWidth = -1;
+}
+
+namespace {
+int largestPixelSize(const std::vector<std::unique_ptr<TColorTextItem>> &items)
+{
+    int largest = 0;
+    for (const auto &piece : items)
+        largest = qMax(largest, piece->font().pixelSize());
+    return largest;
+}
+} // namespace
+
+// Pieces shrink in proportion: the largest loses `drop` pixels, the others their share.
+QFont TMultiColorLabel::fontAt(int index, int drop) const
+{
+    QFont shown = item(index).font();
+    const int largest = largestPixelSize(FItems);
+    if (drop > 0 && largest > 0 && shown.pixelSize() > 0)
+        shown.setPixelSize(qMax(1, shown.pixelSize() * (largest - drop) / largest));
+    return shown;
+}
+
+qreal TMultiColorLabel::widthAt(int drop) const
 {
     qreal width = 0;
+    for (int index = 0; index < count(); ++index)
+        width += QFontMetricsF(fontAt(index, drop)).horizontalAdvance(item(index).text());
+    return width;
+}
+
+// Whole pixel sizes, largest first, until the line fits or the smallest size is reached.
+int TMultiColorLabel::shrink() const
+{
+    if (FShrinkWidth == width())
+        return FShrink;
+    FShrink = 0;
+    FShrinkWidth = width();
+    const int largest = largestPixelSize(FItems);
+    if (FMinimumPixelSize <= 0 || largest <= FMinimumPixelSize)
+        return FShrink;
+    while (largest - FShrink > FMinimumPixelSize && widthAt(FShrink) > width())
+        ++FShrink;
+    return FShrink;
+}
+
+qreal TMultiColorLabel::naturalWidth() const { return widthAt(0); }
+
+QFont TMultiColorLabel::shownFont(int index) const { return fontAt(index, shrink()); }
+
+qreal TMultiColorLabel::shownWidth() const { return widthAt(shrink()); }
+
+QSize TMultiColorLabel::sizeHint() const
+{
     qreal height = QFontMetricsF(font()).height();
-    for (const auto &piece : FItems) {
-        const QFontMetricsF metrics(piece->font());
-        width += metrics.horizontalAdvance(piece->text());
-        height = qMax(height, metrics.height());
-    }
-    return QSizeF(width + 2, height).toSize();
+    for (const auto &piece : FItems)
+        height = qMax(height, QFontMetricsF(piece->font()).height());
+    return QSizeF(naturalWidth() + 2, height).toSize();
 }
 
 void TMultiColorLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal lineWidth = sizeHint().width() - 2;
+    const qreal lineWidth = shownWidth();
     qreal x = 0;
     if (FAlignment & Qt::AlignHCenter)
         x = (width() - lineWidth) / 2;
@@ -104,8 +166,8 @@ void TMultiColorLabel::paintEvent(QPaintEvent *)
     // Every piece sits on one shared baseline, centred as a line in the label.
     qreal ascent = 0;
     qreal descent = 0;
-    for (const auto &piece : FItems) {
-        const QFontMetricsF metrics(piece->font());
+    for (int index = 0; index < count(); ++index) {
+        const QFontMetricsF metrics(shownFont(index));
         ascent = qMax(ascent, metrics.ascent());
         descent = qMax(descent, metrics.descent());
     }
@@ -116,13 +178,15 @@ void TMultiColorLabel::paintEvent(QPaintEvent *)
         top = height() - ascent - descent;
     const qreal baseline = top + ascent;
 
-    for (const auto &piece : FItems) {
-        painter.setFont(piece->font());
-        QColor color = piece->color().isValid() ? piece->color() : TSkinPalette::Text;
+    for (int index = 0; index < count(); ++index) {
+        const TColorTextItem &piece = item(index);
+        const QFont shown = shownFont(index);
+        painter.setFont(shown);
+        QColor color = piece.color().isValid() ? piece.color() : TSkinPalette::Text;
         if (!isEnabled())
             color.setAlphaF(0.45f);
         painter.setPen(color);
-        painter.drawText(QPointF(x, baseline), piece->text());
-        x += QFontMetricsF(piece->font()).horizontalAdvance(piece->text());
+        painter.drawText(QPointF(x, baseline), piece.text());
+        x += QFontMetricsF(shown).horizontalAdvance(piece.text());
     }
 }

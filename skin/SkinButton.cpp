@@ -57,6 +57,7 @@ TSkinButton::TSkinButton(const QString &caption, QWidget *parent)
     setText(caption);
     setCheckable(true);  // the pushed state; nextCheckState decides when a tap changes it
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus); // keys reach buttons only through the program's key map
     connect(this, &QAbstractButton::toggled, this, [this](bool pushed) {
         if (pushed)
             releaseGroupSiblings();
@@ -155,11 +156,15 @@ void TSkinButton::paintEvent(QPaintEvent *)
     QColor caption = pushed && current.pushedCaption.isValid() ? current.pushedCaption : current.caption;
     if (isDown() && fill.isValid())
         fill = fill.darker(115);  // the finger is on it
+    if (!isEnabled()) {
+        for (QColor *colour : {&fill, &border, &caption}) {
+            if (colour->isValid())
+                *colour = TSkinPalette::paled(*colour);
+        }
+    }
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.4);
 
     const qreal inset = current.borderWidth / 2;
     QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
@@ -179,10 +184,12 @@ void TSkinButton::paintEvent(QPaintEvent *)
         const qreal iconSide = qMin(textBox.width(), textBox.height() - textHeight - 4);
         const qreal top = textBox.top() + (textBox.height() - iconSide - textHeight - 4) / 2;
         const QRectF iconBox(textBox.center().x() - iconSide / 2, top, iconSide, iconSide);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.4); // over the solid fill, so it only pales
         if (FIconList && FIconList->hasPicture(FIconIndex))
             FIconList->paint(painter, iconBox, FIconIndex);
         else
             icon().paint(&painter, iconBox.toRect());
+        painter.setOpacity(1.0);
         textBox.setTop(iconBox.bottom() + 4);
         textBox.setHeight(textHeight);
     }

@@ -16,6 +16,7 @@ TSkinCheckBox::TSkinCheckBox(const QString &caption, QWidget *parent) : QAbstrac
     setCheckable(true);
     setFont(skinFont(15));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus); // like the kit's buttons: a tap, never Tab and Space
     // Connected first, so it runs before any handler the screens bind.
     connect(this, &QAbstractButton::clicked, this, [this] { FClickSeen = true; });
 }

@@ -31,11 +31,24 @@ inline const QColor TabBar{0xFF, 0xFF, 0xFF};      // the page control's bar
 inline const QColor TabPill{0x2D, 0x5B, 0xD8};     // behind the pressed tab
 inline const QColor HintFill{0x20, 0x20, 0x20, 0xC8};
 inline const QColor BoxVeil{0x00, 0x00, 0x00, 0x66}; // dims the screen under a message box
+
+// A disabled control's colour: the same hue washed toward white, still solid, so nothing
+// behind the control shows through it.
+inline QColor paled(const QColor &colour)
+{
+    constexpr qreal kWash = 0.6;
+    const auto wash = [](int channel) { return qRound(channel + (255 - channel) * kWash); };
+    return QColor(wash(colour.red()), wash(colour.green()), wash(colour.blue()), colour.alpha());
+}
 } // namespace TSkinPalette
 
 namespace TSkinMetrics {
 inline constexpr qreal CornerRadius = 10.0;
 inline constexpr qreal SmallRadius = 6.0;
+// Lines that shrink to show a long number whole stop at these sizes: the step lines at a size a
+// child still reads easily, the counters where ten-digit counts and seconds still fit the row.
+inline constexpr int SmallestStepPixelSize = 16;
+inline constexpr int SmallestCounterPixelSize = 10;
 inline constexpr int HintPadding = 20;   // a hint is as wide as its text plus this
 inline constexpr int HintFontSize = 14;
 } // namespace TSkinMetrics

@@ -8,6 +8,7 @@
 
 #include "TallyoPictures.h"
 #include "skin/KeyTaps.h"
+#include "skin/LabelRow.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
 #include "skin/SkinButton.h"
@@ -145,23 +146,28 @@ void TPlay24Frame::buildTop()
     keys->bind(Qt::Key_Return, btnPlayNew);
     keys->bind(Qt::Key_Enter, btnPlayNew);
 
-    lbHistory = new TMultiColorLabel(pnlTop);
+    // The counters and the seconds share one row; large numbers shrink it rather than clip.
+    auto *counters = new TLabelRow(pnlTop);
+    counters->setObjectName(QStringLiteral("pnlCounters"));
+    FLayout.place(counters, QRect(12, 90, 336, 26));
+    lbHistory = new TMultiColorLabel(counters);
     lbHistory->setObjectName(QStringLiteral("lbHistory"));
     lbHistory->setFont(skinFont(15));
+    lbHistory->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
     lbHistory->addItem(QStringLiteral("已做题数："), TSkinPalette::Text);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbHistory->addItem(QStringLiteral("　解答正确："), TSkinPalette::Text);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
-    FLayout.place(lbHistory, QRect(12, 90, 240, 26));
 
-    lbTime = new TMultiColorLabel(pnlTop);
+    lbTime = new TMultiColorLabel(counters);
     lbTime->setObjectName(QStringLiteral("lbTime"));
     lbTime->setFont(skinFont(15));
+    lbTime->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
     lbTime->addItem(QStringLiteral("用时"), TSkinPalette::Text);
     lbTime->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbTime->addItem(QStringLiteral("秒"), TSkinPalette::Text);
     lbTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FLayout.place(lbTime, QRect(252, 90, 96, 26));
+    counters->setLabels(lbHistory, lbTime);
 }
 
 void TPlay24Frame::buildAnswerPanel()
@@ -250,6 +256,8 @@ void TPlay24Frame::buildSetupPanel()
     memoHelp = new QTextEdit(pnlHelp);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setReadOnly(true);
+    memoHelp->setTextInteractionFlags(Qt::NoTextInteraction); // read, not selected
+    memoHelp->setFocusPolicy(Qt::NoFocus);
     memoHelp->setLineWrapMode(QTextEdit::WidgetWidth);
     memoHelp->setFrameShape(QFrame::NoFrame);
     memoHelp->setFont(skinFont(14));
@@ -270,7 +278,10 @@ void TPlay24Frame::buildOverlay()
     pnlOKCard->setObjectName(QStringLiteral("pnlOKCard"));
     pnlOKCard->setFillColor(TSkinPalette::White);
     pnlOKCard->setCornerRadius(2 * TSkinMetrics::CornerRadius);
-    FLayout.place(pnlOKCard, QRect(70, 198, 220, 220));
+    const QSize okCard(220, 220); // centred on the screen
+    FLayout.place(pnlOKCard, QRect(QPoint((kDesignSize.width() - okCard.width()) / 2,
+                                          (kDesignSize.height() - okCard.height()) / 2),
+                                   okCard));
     connect(pnlOKCard, &TSkinPanel::clicked, this, &TPlay24Frame::pnlOKClick);
 
     imgListOK = new TSkinImageList(this);

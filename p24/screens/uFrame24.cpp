@@ -194,9 +194,10 @@ TFrame24::TFrame24(QWidget *owner)
         auto *line = new TMultiColorLabel(SkinFMXPanel11);
         line->setObjectName(QLatin1String(name));
         line->setFont(skinFont(24));
+        line->setMinimumPixelSize(TSkinMetrics::SmallestStepPixelSize); // a long step shrinks
         line->addItem(title, TSkinPalette::Grey);
         line->addItem(QString(), TSkinPalette::Blue);
-        FLayout.place(line, QRect(8, top, 257, 33));
+        FLayout.place(line, QRect(8, top, 268, 33)); // up to a small gap before the undo button
         return line;
     };
     lbExp1 = stepLine("lbExp1", QStringLiteral("第一步："), 4);

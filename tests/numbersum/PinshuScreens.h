@@ -49,6 +49,26 @@ inline void endVerdictDisplay(TFramePinshu *board)
 
 inline int selectedSum() { return pinshu->totalNum(); }
 
+// What differs between the board and the dealt puzzle (empty when nothing): every card in play
+// shows its number and takes taps, the cards past the puzzle's count are blank and out of play.
+inline QString boardMismatch(const TFramePinshu &board)
+{
+    const TSkinButton *const cards[] = {board.card1, board.card2, board.card3,
+                                        board.card4, board.card5, board.card6};
+    for (int position = 0; position < 6; ++position) {
+        const bool inPlay = position < pinshu->CardNum();
+        const QString number = inPlay ? QString::number(pinshu->getCard(position)) : QString();
+        if (cards[position]->text() != number || cards[position]->isEnabled() != inPlay)
+            return QStringLiteral("card%1 shows \"%2\" (%3), the puzzle has \"%4\"")
+                .arg(position + 1)
+                .arg(cards[position]->text(),
+                     cards[position]->isEnabled() ? QStringLiteral("in play")
+                                                  : QStringLiteral("out of play"),
+                     number);
+    }
+    return {};
+}
+
 inline THistory24 storedCounters()
 {
     THistory24 stored;

@@ -46,7 +46,8 @@ private slots:
     void dadaMenuOpensTheScreenAndEveryVisitDeals();
     void everyDealCountsButOnlySolvesStoreTheCounters();
     void secondsCountOnlyWhilePlayingTheSolvedPuzzle();
-    void newPuzzleDuringTheVerdictDisplay();
+    void aSecondTapDuringTheVerdictDisplay_data();
+    void aSecondTapDuringTheVerdictDisplay();
     void answersThenBackLeaveThePuzzleClosed();
     void confirmStoresTheSettingsAndDeals_data();
     void confirmStoresTheSettingsAndDeals();
@@ -180,30 +181,123 @@ void TestPinshuPractice::secondsCountOnlyWhilePlayingTheSolvedPuzzle()
     QCOMPARE(historyPs->seconds, 4);
 }
 
-// "换 牌" tapped while a verdict is still on show: the solved puzzle keeps its own seconds,
-// and a wrong verdict's late end does not release what is picked on the new puzzle.
-void TestPinshuPractice::newPuzzleDuringTheVerdictDisplay()
+namespace {
+enum class TVerdict { Right, Wrong };
+enum class TSecondTap { NewPuzzle, EnterKey, Answers, SettingsOtherLevelCancel, BackButton, BackKey };
+} // namespace
+Q_DECLARE_METATYPE(TVerdict)
+Q_DECLARE_METATYPE(TSecondTap)
+
+void TestPinshuPractice::aSecondTapDuringTheVerdictDisplay_data()
 {
+    QTest::addColumn<TVerdict>("verdict");
+    QTest::addColumn<TSecondTap>("secondTap");
+    QTest::addColumn<bool>("autoNext");
+    QTest::addColumn<int>("dealt");       // puzzles dealt, the first one included
+    QTest::addColumn<bool>("leftOpen");   // the puzzle on the board takes taps afterwards
+
+    const struct {
+        const char *name;
+        TSecondTap tap;
+        int dealtAfterRight;
+        bool openAfterRight;
+        bool openAfterWrong;
+    } taps[] = {
+        {"new puzzle", TSecondTap::NewPuzzle, 2, true, true},
+        {"Enter", TSecondTap::EnterKey, 2, true, true},
+        {"answers", TSecondTap::Answers, 1, false, false},
+        {"settings, other level, cancel", TSecondTap::SettingsOtherLevelCancel, 1, false, true},
+        {"back button", TSecondTap::BackButton, 1, false, false},
+        {"back key", TSecondTap::BackKey, 1, false, true}, // the display ends off screen
+    };
+    for (const auto &tap : taps) {
+        for (bool autoNext : {false, true}) {
+            const char *next = autoNext ? ", auto-next" : "";
+            QTest::addRow("right, %s%s", tap.name, next)
+                << TVerdict::Right << tap.tap << autoNext << tap.dealtAfterRight
+                << tap.openAfterRight;
+            QTest::addRow("wrong, %s%s", tap.name, next)
+                << TVerdict::Wrong << tap.tap << autoNext
+                << (tap.tap == TSecondTap::NewPuzzle || tap.tap == TSecondTap::EnterKey ? 2 : 1)
+                << tap.openAfterWrong;
+        }
+    }
+}
+
+// A second tap inside the 800 ms verdict display: the display ends with it (no verdict over the
+// next puzzle), one tap deals once, a ticked solve is counted and stored exactly once however
+// the child goes on, the board keeps the dealt puzzle's cards, and a peeked puzzle stays shut.
+void TestPinshuPractice::aSecondTapDuringTheVerdictDisplay()
+{
+    QFETCH(TVerdict, verdict);
+    QFETCH(TSecondTap, secondTap);
+    QFETCH(bool, autoNext);
+    QFETCH(int, dealt);
+    QFETCH(bool, leftOpen);
+
     scriptDeals(3);
     TPlayPinshuFrame *screen = enter();
-    TFramePinshu *board = screen->board();
+    QPointer<TFramePinshu> board = screen->board();
+    pinshu->AutoNext = autoNext;
     tick(screen, 5);
-    solve(board);
-    tap(screen->btnPlayNew);
-    QCOMPARE(historyPs->thisSeconds, 0);
-    endVerdictDisplay(board);
-    QCOMPARE(historyPs->right, 1);
-    QCOMPARE(historyPs->seconds, 5);
-    QCOMPARE(storedCounters().seconds, 5);
+    if (verdict == TVerdict::Right) {
+        solve(board);
+    } else {
+        tap(board->card2);
+        tap(board->card5); // 12 + 9 passes 20
+        QCOMPARE(board->imgResult->imageIndex(), 1);
+    }
 
-    tap(board->card2);
-    tap(board->card5); // 12 + 9 passes 20: wrong
-    tap(screen->btnPlayNew);
-    tap(board->card1);
-    endVerdictDisplay(board);
-    QVERIFY(board->card1->isPushed());
-    QCOMPARE(selectedSum(), 5);
-    QVERIFY(pinshu->canplay);
+    switch (secondTap) {
+    case TSecondTap::NewPuzzle:
+        tap(screen->btnPlayNew);
+        break;
+    case TSecondTap::EnterKey:
+        QTest::keyClick(&FApp->window(), Qt::Key_Return);
+        break;
+    case TSecondTap::Answers:
+        tap(screen->btnShowAnswer);
+        QVERIFY(!board->TimerShowResult->isEnabled());
+        tap(screen->btnShowAnswer); // 看好了
+        break;
+    case TSecondTap::SettingsOtherLevelCancel:
+        tap(screen->btnSetup);
+        tap(screen->btnDifficulty1); // four cards, for the next deal only
+        QVERIFY(!board->TimerShowResult->isEnabled());
+        tap(screen->btnSetupCancel);
+        break;
+    case TSecondTap::BackButton:
+        tap(screen->btnBack);
+        break;
+    case TSecondTap::BackKey:
+        QTest::keyClick(&FApp->window(), Qt::Key_Escape);
+        break;
+    }
+    // Whatever display still runs (only the back key leaves one behind) ends now.
+    if (board && board->TimerShowResult->isEnabled())
+        endVerdictDisplay(board);
+
+    const int solved = verdict == TVerdict::Right ? 1 : 0;
+    QCOMPARE(historyPs->right, solved);
+    QCOMPARE(storedCounters().right, solved);
+    QCOMPARE(historyPs->seconds, 5 * solved);
+    QCOMPARE(historyPs->count, dealt);
+    if (!board)
+        return; // left with 退出: the board is gone
+    QCOMPARE(board->imgResult->imageIndex(), -1);
+    QCOMPARE(boardMismatch(*board), QString());
+    QCOMPARE(pinshu->canplay, leftOpen);
+    if (leftOpen || FApp->window().currentFrame() != screen)
+        return;
+    // A closed puzzle stays closed: a finger on its cards meets the mask.
+    const int picked = selectedSum();
+    QWidget &window = FApp->window();
+    const QPoint onCard = board->card1->mapTo(&window, board->card1->rect().center());
+    QWidget *top = window.childAt(onCard);
+    QVERIFY(top && top != board->card1);
+    QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&window, onCard));
+    QCOMPARE(selectedSum(), picked);
+    QCOMPARE(historyPs->right, solved);
 }
 
 void TestPinshuPractice::answersThenBackLeaveThePuzzleClosed()

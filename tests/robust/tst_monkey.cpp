@@ -1,6 +1,8 @@
 // A monkey plays the real window: thousands of seeded events (taps on whatever the current
-// screen offers, the back key, tab changes, setup panels, answers, clearing, timer ticks and
-// now and then a right move), and after every one the rules that must always hold are checked.
+// screen offers, the back key, tab changes, setup panels, answers, clearing, timer ticks, now
+// and then a right move, second taps inside a verdict or success display and quick double taps
+// while the screens slide), and after every one the rules that must always hold are checked.
+// At the end it reports what the whole run covered.
 //
 //   TALLYO_MONKEY_EVENTS  number of events (default 3000)
 //   TALLYO_MONKEY_SEED    seed of the run (default: from the clock); a failure prints it
@@ -24,6 +26,7 @@
 #include "tests/support/TAppFixture.h"
 
 #include "Autoplay.h"
+#include "tests/numbersum/PinshuScreens.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -71,7 +74,12 @@ public:
     void play()
     {
         const int roll = pick(100);
-        if (roll < 55)
+        if (displayOnShow() && pick(2)) {
+            note(QStringLiteral("second tap inside a display"));
+            tapSomething();
+        } else if (roll < 2)
+            quickDoubleTap();
+        else if (roll < 55)
             tapSomething();
         else if (roll < 68)
             fireTimer();
@@ -91,6 +99,10 @@ public:
 
     // What breaks a rule after the last event; empty when all hold.
     QString brokenRule();
+
+    // Follows what the last event did, for the rules and the run's report.
+    void account();
+    QString coverage() const;
 
     QString recent() const { return QStringList(FRecent.begin(), FRecent.end()).join(" | "); }
 
@@ -116,14 +128,13 @@ private:
         QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&FWindow, centre));
     }
 
-    void tapSomething()
+    // A visible, enabled control of the current screen: named most of the time, any widget
+    // now and then.
+    QWidget *someControl()
     {
         QWidget *current = screen();
-        if (!current) {
-            note(QStringLiteral("no screen"));
-            return;
-        }
-        // Named controls most of the time, any widget now and then.
+        if (!current)
+            return nullptr;
         const bool namedOnly = pick(5) != 0;
         QList<QWidget *> candidates;
         for (QWidget *w : current->findChildren<QWidget *>()) {
@@ -131,11 +142,50 @@ private:
                 && (!namedOnly || !w->objectName().isEmpty()))
                 candidates << w;
         }
-        if (candidates.isEmpty()) {
+        return candidates.isEmpty() ? nullptr : candidates[pick(int(candidates.size()))];
+    }
+
+    void tapSomething()
+    {
+        if (QWidget *control = someControl())
+            tap(control);
+        else
             note(QStringLiteral("nothing to tap"));
+    }
+
+    // Two taps on one spot with no time between them, while screens slide as they do for the
+    // player; when a slide started, the run waits for it to end.
+    void quickDoubleTap()
+    {
+        QWidget *control = someControl();
+        if (!control) {
+            note(QStringLiteral("nothing to double-tap"));
             return;
         }
-        tap(candidates[pick(int(candidates.size()))]);
+        note(QStringLiteral("double tap"));
+        const QWidget *before = screen();
+        TfrmMain::setSwitchDuration(kSlideMs);
+        QPointer<QWidget> first(control);
+        const QPoint spot = control->mapTo(&FWindow, control->rect().center());
+        for (int tapNumber = 0; tapNumber < 2; ++tapNumber) {
+            QWidget *top = FWindow.childAt(spot);
+            if (!top)
+                top = &FWindow;
+            note(QStringLiteral("tap (%1)").arg(top->objectName()));
+            QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&FWindow, spot));
+        }
+        TfrmMain::setSwitchDuration(0);
+        if (screen() != before)
+            QTest::qWait(kSlideMs + 60);
+    }
+
+    // A verdict of the sum board or the 24-point success picture is on show.
+    static bool displayOnShow()
+    {
+        if (PlayPinshuFrame && PlayPinshuFrame->board()
+            && PlayPinshuFrame->board()->TimerShowResult->isEnabled())
+            return true;
+        return Play24Frame && Play24Frame->pnlOK->isVisible();
     }
 
     void fireTimer()
@@ -253,6 +303,46 @@ private:
         }
     }
 
+    static constexpr int kSlideMs = 180;
+
+    // What one game went through, over the whole run.
+    struct TGameTally {
+        int dealt = 0;
+        int solved = 0;
+        int clearings = 0;
+        int lastCount = 0;
+        int lastRight = 0;
+        // Follows the record's counters: a drop to zero is a clearing, a rise is counted.
+        // Returns the solves counted by the last event.
+        int follow(const THistory24 &record)
+        {
+            int newlySolved = 0;
+            if (record.count < lastCount || record.right < lastRight) {
+                ++clearings;
+                lastCount = lastRight = 0;
+            }
+            dealt += record.count - lastCount;
+            newlySolved = record.right - lastRight;
+            solved += newlySolved;
+            lastCount = record.count;
+            lastRight = record.right;
+            return newlySolved;
+        }
+    };
+    TGameTally F24;
+    TGameTally FSum;
+    int FWrongVerdicts = 0;
+    int FTicks = 0;
+    int FSuccesses = 0;
+    int FScreenChanges = 0;
+    int FUncountedTicks = 0;  // ticks seen on the sum board and not counted yet
+    int FCountedWithoutTick = 0;
+    int FSuccessWithoutCount = 0;
+    QPointer<QWidget> FLastScreen;
+    QPointer<TFramePinshu> FVerdictBoard; // the board and verdict of the display last seen
+    int FVerdictShown = -1;
+    bool FSuccessShown = false;
+
     TfrmMain &FWindow;
     QString FConfig;
     std::mt19937_64 FEngine;
@@ -290,6 +380,56 @@ QString modeBroken(QWidget *screen, QWidget *setupPanel, QWidget *answerPanel, Q
     if ((inSetup || inAnswers) && seconds->isEnabled())
         return QStringLiteral("seconds running in mode %1").arg(inSetup ? "settings" : "answers");
     return {};
+}
+
+void TMonkey::account()
+{
+    if (screen() != FLastScreen) {
+        ++FScreenChanges;
+        FLastScreen = screen();
+    }
+    // A new verdict display: the same board shows another picture, or another board shows one.
+    TFramePinshu *board = PlayPinshuFrame ? PlayPinshuFrame->board() : nullptr;
+    const int verdict = board && board->TimerShowResult->isEnabled()
+                            ? board->imgResult->imageIndex() : -1;
+    if (verdict >= 0 && (verdict != FVerdictShown || board != FVerdictBoard)) {
+        if (verdict == 0) {
+            ++FTicks;
+            ++FUncountedTicks;
+        } else {
+            ++FWrongVerdicts;
+        }
+    }
+    FVerdictShown = verdict;
+    FVerdictBoard = board;
+    if (historyPs) {
+        const int counted = FSum.follow(*historyPs);
+        FUncountedTicks -= counted;
+        if (FUncountedTicks < 0) {
+            FCountedWithoutTick -= FUncountedTicks;
+            FUncountedTicks = 0;
+        }
+    }
+
+    // The 24-point success picture comes with the solve counted in the same tap.
+    const bool success = Play24Frame && Play24Frame->pnlOK->isVisible();
+    const int solved24 = history24 ? F24.follow(*history24) : 0;
+    if (success && !FSuccessShown) {
+        ++FSuccesses;
+        if (solved24 != 1)
+            ++FSuccessWithoutCount;
+    }
+    FSuccessShown = success;
+}
+
+QString TMonkey::coverage() const
+{
+    return QStringLiteral("24 hands dealt %1, solved %2, cleared %3; sum puzzles dealt %4, "
+                          "solved %5 (%6 ticks), wrong verdicts %7, cleared %8; "
+                          "success pictures %9; screen changes %10")
+        .arg(F24.dealt).arg(F24.solved).arg(F24.clearings)
+        .arg(FSum.dealt).arg(FSum.solved).arg(FTicks).arg(FWrongVerdicts).arg(FSum.clearings)
+        .arg(FSuccesses).arg(FScreenChanges);
 }
 
 QString TMonkey::brokenRule()
@@ -358,7 +498,25 @@ QString TMonkey::brokenRule()
                                         p->pnlShowAnswer, p->pnlSetup, p->btnBack, p->TimerTime);
         if (!rule.isEmpty())
             return QStringLiteral("sum: ") + rule;
+        TFramePinshu *board = p->board();
+        if (board && shown(board, p) && !sumSettingsOpen) {
+            const QString mismatch = PinshuScreens::boardMismatch(*board);
+            if (!mismatch.isEmpty())
+                return QStringLiteral("sum: ") + mismatch;
+        }
+        if (board && board->imgResult->imageIndex() >= 0
+            && (!board->TimerShowResult->isEnabled() || pinshu->canplay))
+            return QStringLiteral("sum: a verdict picture over an open puzzle or after its display");
     }
+    // Every solve the child saw ticked is counted once: while its display runs at most one
+    // waits to be counted, and none once it has ended.
+    const bool tickOnShow = FVerdictShown == 0;
+    if (FCountedWithoutTick > 0)
+        return QStringLiteral("sum: a solve counted without a tick, or counted twice");
+    if (FUncountedTicks > (tickOnShow ? 1 : 0))
+        return QStringLiteral("sum: a ticked solve was never counted");
+    if (FSuccessWithoutCount > 0)
+        return QStringLiteral("24: a success picture without exactly one solve counted");
     return {};
 }
 
@@ -399,6 +557,7 @@ void tst_Monkey::randomPlayKeepsEveryRule()
 
     for (std::uint64_t event = 1; event <= events; ++event) {
         monkey.play();
+        monkey.account();
         const QString rule = monkey.brokenRule();
         if (!rule.isEmpty()) {
             const QString report = QStringLiteral("TALLYO_MONKEY_SEED=%1, event %2: %3\nlast events: %4")
@@ -406,9 +565,7 @@ void tst_Monkey::randomPlayKeepsEveryRule()
             QFAIL(qPrintable(report));
         }
     }
-    qInfo("monkey: %llu events played; 24 dealt %d solved %d; sum dealt %d solved %d",
-          qulonglong(events), history24->count, history24->right, historyPs->count,
-          historyPs->right);
+    qInfo("monkey: %llu events played; %s", qulonglong(events), qPrintable(monkey.coverage()));
 }
 
 int main(int argc, char **argv)

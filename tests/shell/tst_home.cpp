@@ -4,14 +4,17 @@
 #include "shell/LoginFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/TApplication.h"
+#include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 #include "skin/SkinButton.h"
+#include "skin/SkinEdit.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinPageControl.h"
 #include "skin/SkinPanel.h"
 #include "skin/SkinTimer.h"
 #include "tests/support/TAppFixture.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -42,6 +45,8 @@ private slots:
     void onlyTheTwoGameTabsShow();
     void tabsRebuildTheMenuWithTheirTitle();
     void menuOffersOnlyPractice();
+    void aQuickSecondTapOnPracticeOpensItOnce_data();
+    void aQuickSecondTapOnPracticeOpensItOnce();
 };
 
 void tst_Home::initTestCase()
@@ -144,6 +149,44 @@ void tst_Home::menuOffersOnlyPractice()
     const int titleCentre = built->pnlSetTitle->geometry().center().x();
     QVERIFY(qAbs(titleCentre - built->width() / 2) <= 1);
     QVERIFY(qAbs(built->pnlMenu->geometry().center().x() - built->width() / 2) <= 1);
+}
+
+void tst_Home::aQuickSecondTapOnPracticeOpensItOnce_data()
+{
+    QTest::addColumn<bool>("sumGame");
+    QTest::newRow("24rar") << false;
+    QTest::newRow("dada") << true;
+}
+
+// The second tap of a quick double tap lands while the menu slides away: the screen being left
+// takes no taps, so the practice screen opens once, with one hand dealt and one history entry.
+void tst_Home::aQuickSecondTapOnPracticeOpensItOnce()
+{
+    QFETCH(bool, sumGame);
+    TAppFixture app;
+    TfrmMain::setSwitchDuration(180);
+    if (sumGame)
+        tapTab(FrameMain->tsPingshu);
+    QWidget *play = menu()->btnPlay;
+    const QPoint spot = play->mapTo(&app.window(), play->rect().center());
+    const qsizetype entries = app.window().frameHistory().size();
+
+    for (int tap = 0; tap < 2; ++tap) {
+        QWidget *under = app.window().childAt(spot);
+        QWidget *target = under ? under : &app.window();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&app.window(), spot));
+    }
+
+    QCOMPARE(app.window().frameHistory().size(), entries + 1);
+    QWidget *practice = app.window().currentFrame();
+    QVERIFY(practice != FrameMain.data());
+    QTRY_VERIFY(FrameMain->isHidden()); // the slide ends
+    QCOMPARE(sumGame ? historyPs->count : history24->count, 1);
+
+    QKeyEvent back(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&app.window(), &back);
+    QCOMPARE(app.window().currentFrame(), FrameMain.data()); // the first back press goes home
+    TfrmMain::setSwitchDuration(0);
 }
 
 int main(int argc, char **argv)

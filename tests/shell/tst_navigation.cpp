@@ -66,6 +66,7 @@ private slots:
     void backKey_data();
     void backKey();
     void backKeyClosesMessageBoxWithoutAnswer();
+    void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
     void exceptionLeavingHandlerIsShownAndProgramGoesOn();
 };
@@ -215,6 +216,27 @@ void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
     QVERIFY(!box || box->isHidden());
     QTRY_VERIFY(!box); // never shown again, so freed
     QCOMPARE(answers, 0);
+}
+
+// Held down, the key repeats: Qt sends a release (marked auto-repeat) before every repeated
+// press. Only the real release at the end goes back, so the box closes and the game stays.
+void tst_Navigation::heldBackKeyIsOnePress()
+{
+    TAppFixture app;
+    openGame(app.window());
+    auto *box = new TMessageBoxFrame(GameScreen);
+    box->setButtons({QStringLiteral("是")});
+    box->showBox(app.window(), [](TMessageBoxFrame *) {});
+
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(),
+                          /*autorep=*/true);
+        QApplication::sendEvent(&app.window(), &release);
+        QCOMPARE(app.window().currentFrame(), box);
+    }
+    QVERIFY(releaseKey(app.window(), Qt::Key_Escape));
+    QCOMPARE(app.window().currentFrame(), GameScreen.data());
+    QVERIFY(GameScreen->isVisible());
 }
 
 void tst_Navigation::playVoiceNeedsTheFile()

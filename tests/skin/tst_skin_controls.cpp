@@ -40,6 +40,8 @@ private slots:
     void panelFillCanBeDrawnOrLeftTransparent_data();
     void panelFillCanBeDrawnOrLeftTransparent();
     void disabledPanelDisablesAndGreysItsChildren();
+    void disabledButtonIsPaleAndSolid();
+    void multiColorLabelShrinksALongLineDownToItsSmallestSize();
     void trackBarTapMovesTheThumbThere();
 };
 
@@ -244,6 +246,49 @@ void TestSkinControls::disabledPanelDisablesAndGreysItsChildren()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(button.grab().toImage(), enabledLook);
+}
+
+// Whatever lies behind a disabled button, it shows the same paler colour of its own.
+void TestSkinControls::disabledButtonIsPaleAndSolid()
+{
+    QColor seen[2];
+    const QColor behind[2] = {Qt::red, Qt::green};
+    for (int i = 0; i < 2; ++i) {
+        TSkinPanel panel;
+        panel.setFillColor(behind[i]);
+        panel.resize(120, 60);
+        TSkinButton button(&panel);
+        button.setGeometry(10, 10, 100, 40);
+        button.setEnabled(false);
+        panel.show();
+        seen[i] = panel.grab().toImage().pixelColor(button.geometry().center());
+    }
+    QCOMPARE(seen[0], seen[1]);
+    QCOMPARE(seen[0], TSkinPalette::paled(TSkinPalette::RoyalBlue));
+    QVERIFY(seen[0] != TSkinPalette::RoyalBlue);
+}
+
+void TestSkinControls::multiColorLabelShrinksALongLineDownToItsSmallestSize()
+{
+    TMultiColorLabel line;
+    line.setFont(skinFont(24));
+    line.setMinimumPixelSize(16);
+    line.addItem("第二步：", Qt::gray);
+    TColorTextItem &step = line.addItem("3＋5＝8", Qt::blue);
+    const qreal natural = line.naturalWidth();
+    line.resize(int(natural) + 4, 33);
+    QCOMPARE(line.shownFont(1).pixelSize(), 24); // fits: full size
+
+    step.setText("169×13＝2197");
+    QVERIFY(line.shownWidth() <= line.width());
+    QVERIFY(line.shownFont(0).pixelSize() < 24);
+    QVERIFY(line.shownFont(0).pixelSize() >= 16);
+    QCOMPARE(line.shownFont(0).pixelSize(), line.shownFont(1).pixelSize());
+
+    line.resize(20, 33); // no room at all: it stops at the smallest size
+    QCOMPARE(line.shownFont(1).pixelSize(), 16);
+    line.resize(int(natural) + 400, 33);
+    QCOMPARE(line.shownFont(1).pixelSize(), 24);
 }
 
 void TestSkinControls::trackBarTapMovesTheThumbThere()
