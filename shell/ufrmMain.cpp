@@ -35,6 +35,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setFixedSize(kDesignWidth, kDesignHeight);
     if (!frmMain)
         frmMain = this;
+    qApp->installEventFilter(this); // sees the back key's presses
     createMediaPlayer(); // FormCreate
 }
 
@@ -188,11 +189,28 @@ void TfrmMain::ReturnFrame()
         HideFrame(left);
 }
 
+bool TfrmMain::isBackKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back;
+}
+
+// Presses go to the focused control first; the back key's are watched on their way there.
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isBackKey(*key))
+            FBackKeyPress.pressed(*key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 {
-    const bool backKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
-    if (backKey && event->isAutoRepeat()) {
-        event->accept(); // a held key is one press: only its real release goes back
+    const bool backKey = isBackKey(*event);
+    if (backKey && !FBackKeyPress.acts(*event)) {
+        event->accept(); // a held key is one press: it went back once already, or will
         return;
     }
     QWidget *current = currentFrame();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/BackKeyPress.h"
 #include "skin/FrameNavigator.h"
 
 class QAudioOutput;
@@ -65,10 +66,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;        // FormShow
     void keyReleaseEvent(QKeyEvent *event) override;   // FormKeyUp
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;      // FormClose
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static bool isBackKey(const QKeyEvent &event);
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
@@ -83,6 +86,7 @@ private:
     QMediaPlayer *FMediaPlayer = nullptr;
     QAudioOutput *FAudioOutput = nullptr;
     bool FShownOnce = false;
+    TBackKeyPress FBackKeyPress;
 };
 
 extern QPointer<TfrmMain> frmMain;

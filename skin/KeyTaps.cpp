@@ -52,6 +52,10 @@ bool TKeyTaps::tap(QWidget *control, const QRect &area)
 
 bool TKeyTaps::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyRelease) {
+        FRepeat.released(*static_cast<QKeyEvent *>(event));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !FOwner->isVisible())
         return false;
     if (static_cast<QWidget *>(watched)->window() != FOwner->window())
@@ -63,7 +67,7 @@ bool TKeyTaps::eventFilter(QObject *watched, QEvent *event)
         if (boundKey != key->key())
             continue;
         // A held key taps once, as a finger held down does.
-        if (!key->isAutoRepeat())
+        if (!FRepeat.isRepeat(*key))
             tap(control);
         return true;
     }

@@ -6,6 +6,8 @@
 // (the back key among them) are left to the rest of the program.
 // Each instance watches key presses application-wide, so a key works wherever the focus lies.
 
+#include "skin/KeyRepeat.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -34,4 +36,5 @@ protected:
 private:
     QWidget *FOwner;
     QList<QPair<int, QPointer<QWidget>>> FBindings;
+    TKeyRepeat FRepeat;
 };

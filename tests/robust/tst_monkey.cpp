@@ -207,9 +207,22 @@ private:
     void backKey()
     {
         const int key = pick(2) ? Qt::Key_Escape : Qt::Key_Back;
-        note(QStringLiteral("back key %1").arg(key));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&FWindow, &release);
+        // Now and then held down, with the first repeat left unmarked as X11 may send it.
+        const bool held = pick(4) == 0;
+        note(QStringLiteral("back key %1%2").arg(key).arg(held ? " held" : ""));
+        const auto send = [this, key](QEvent::Type type, quint64 time, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(&FWindow, &event);
+        };
+        FKeyTime += 1000;
+        send(QEvent::KeyPress, FKeyTime, false);
+        for (int repeat = 0; held && repeat < 5; ++repeat) {
+            FKeyTime += 40;
+            send(QEvent::KeyRelease, FKeyTime, repeat > 0);
+            send(QEvent::KeyPress, FKeyTime, repeat > 0);
+        }
+        send(QEvent::KeyRelease, FKeyTime + 100, false);
     }
 
     void changeTab()
@@ -304,6 +317,7 @@ private:
     }
 
     static constexpr int kSlideMs = 180;
+    quint64 FKeyTime = 0; // time stamps of the monkey's key events
 
     // What one game went through, over the whole run.
     struct TGameTally {

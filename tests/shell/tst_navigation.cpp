@@ -66,6 +66,7 @@ private slots:
     void backKey_data();
     void backKey();
     void backKeyClosesMessageBoxWithoutAnswer();
+    void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
     void exceptionLeavingHandlerIsShownAndProgramGoesOn();
@@ -218,25 +219,44 @@ void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
     QCOMPARE(answers, 0);
 }
 
-// Held down, the key repeats: Qt sends a release (marked auto-repeat) before every repeated
-// press. Only the real release at the end goes back, so the box closes and the game stays.
+void tst_Navigation::heldBackKeyIsOnePress_data()
+{
+    QTest::addColumn<bool>("firstRepeatUnmarked");
+    QTest::newRow("every repeat marked") << false;
+    QTest::newRow("first repeated release unmarked") << true;
+}
+
+// Held down, the key repeats: a release and a press, sharing a time stamp, every few dozen
+// milliseconds. Whichever release acts, the box closes and the game stays.
 void tst_Navigation::heldBackKeyIsOnePress()
 {
+    QFETCH(bool, firstRepeatUnmarked);
     TAppFixture app;
     openGame(app.window());
     auto *box = new TMessageBoxFrame(GameScreen);
     box->setButtons({QStringLiteral("是")});
     box->showBox(app.window(), [](TMessageBoxFrame *) {});
 
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(),
-                          /*autorep=*/true);
-        QApplication::sendEvent(&app.window(), &release);
-        QCOMPARE(app.window().currentFrame(), box);
+    const auto send = [&app](QEvent::Type type, quint64 time, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+        key.setTimestamp(time);
+        QApplication::sendEvent(&app.window(), &key);
+    };
+    send(QEvent::KeyPress, 1000, false);
+    for (quint64 time = 1500; time < 2500; time += 40) {
+        const bool marked = !(firstRepeatUnmarked && time == 1500);
+        send(QEvent::KeyRelease, time, marked);
+        send(QEvent::KeyPress, time, marked);
+        if (!firstRepeatUnmarked)
+            QCOMPARE(app.window().currentFrame(), box);
     }
-    QVERIFY(releaseKey(app.window(), Qt::Key_Escape));
+    send(QEvent::KeyRelease, 2600, false);
     QCOMPARE(app.window().currentFrame(), GameScreen.data());
     QVERIFY(GameScreen->isVisible());
+
+    send(QEvent::KeyPress, 3000, false); // a new press goes back again
+    send(QEvent::KeyRelease, 3100, false);
+    QCOMPARE(app.window().currentFrame(), FrameMain.data());
 }
 
 void tst_Navigation::playVoiceNeedsTheFile()

@@ -19,6 +19,8 @@ private slots:
     void operatorKeysChooseTheirOperator();
     void keysDoNothingWhereTheirControlCannotBeTapped();
     void escapeStillLeavesTheScreen();
+    void aHeldKeyTapsOnce_data();
+    void aHeldKeyTapsOnce();
 
 private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -165,6 +167,37 @@ void tst_P24Keys::escapeStillLeavesTheScreen()
     const int dealt = history24->count;
     press(Qt::Key_Return);
     QCOMPARE(history24->count, dealt);
+}
+
+void tst_P24Keys::aHeldKeyTapsOnce_data()
+{
+    QTest::addColumn<bool>("firstRepeatUnmarked");
+    QTest::newRow("every repeat marked") << false;
+    QTest::newRow("first repeat unmarked") << true;
+}
+
+// Enter held for a second deals one hand, whether or not the platform marked every repeat.
+void tst_P24Keys::aHeldKeyTapsOnce()
+{
+    QFETCH(bool, firstRepeatUnmarked);
+    const int dealt = history24->count;
+    const auto send = [this](QEvent::Type type, quint64 time, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        key.setTimestamp(time);
+        QApplication::sendEvent(&FApp->window(), &key);
+    };
+    send(QEvent::KeyPress, 1000, false);
+    for (quint64 time = 1500; time < 2500; time += 40) {
+        const bool marked = !(firstRepeatUnmarked && time == 1500);
+        send(QEvent::KeyRelease, time, marked);
+        send(QEvent::KeyPress, time, marked);
+    }
+    send(QEvent::KeyRelease, 2600, false);
+    QCOMPARE(history24->count, dealt + 1);
+
+    send(QEvent::KeyPress, 3000, false); // a new press deals again
+    send(QEvent::KeyRelease, 3100, false);
+    QCOMPARE(history24->count, dealt + 2);
 }
 
 QTEST_MAIN(tst_P24Keys)
