@@ -1,5 +1,6 @@
 // Speed of the 24-point engine: deals, the solvability test, answer lists.
 
+#include "LiteralP24Search.h"
 #include "p24/engine/UntPcards.h"
 
 #include <benchmark/benchmark.h>
@@ -101,27 +102,44 @@ void hardestHands(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_ChkCanP24)->Apply(hardestHands);
 BENCHMARK(BM_Showresult)->Apply(hardestHands);
 
-// The answer lists of all 1820 four-card rank combinations of 1..13.
+// Calls visit() with every four-card rank combination of 1..13 (1820 hands)
+// set into `cards`.
+template <class Visit>
+void forEachFourCardHand(TCards& cards, Visit&& visit)
+{
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) {
+                    cards.CardTempNum = {0, a, b, c, d};
+                    visit();
+                }
+}
+
+// The answer lists of all four-card hands, by the solver (arg 0) and by the
+// plain search (arg 1) as a yardstick in the same run.
 void BM_AllFourCardAnswerLists(benchmark::State& state)
 {
+    const bool literal = state.range(0) == 1;
     TCards cards;
     cards.maxCardNumber = 13;
     std::vector<std::string> lines;
+    std::size_t total = 0;
     for (auto _ : state) {
-        std::size_t total = 0;
-        for (int a = 1; a <= 13; ++a)
-            for (int b = a; b <= 13; ++b)
-                for (int c = b; c <= 13; ++c)
-                    for (int d = c; d <= 13; ++d) {
-                        cards.CardTempNum = {0, a, b, c, d};
-                        lines.clear();
-                        cards.showresult(4, lines);
-                        total += lines.size();
-                    }
+        total = 0;
+        forEachFourCardHand(cards, [&] {
+            lines.clear();
+            if (literal)
+                literalFourCardAnswers(cards, lines);
+            else
+                cards.showresult(4, lines);
+            total += lines.size();
+        });
         benchmark::DoNotOptimize(total);
     }
+    state.counters["lines"] = static_cast<double>(total);
 }
-BENCHMARK(BM_AllFourCardAnswerLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllFourCardAnswerLists)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
