@@ -87,16 +87,19 @@ void BM_Showresult(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 
-// 1 4 8 12 has the longest list of four-card hands to 13 (90 lines); 3 3 8 8
-// and 1 1 1 have none, so the search runs to the end; 1 7 8 9 and 1 3 8 are
-// the longest lists in multiplication-table mode.
+// 1 4 8 12 has the longest list of four-card hands to 13 (90 lines); 3 3 8 8,
+// 1 2 7 13, 1 1 1 and 1 2 5 have none, so the search runs to the end (the
+// last two with every card different); 1 7 8 9 and 1 3 8 are the longest
+// lists in multiplication-table mode.
 void hardestHands(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"cards", "max", "a", "b", "c", "d"});
     b->Args({4, 13, 1, 4, 8, 12});
     b->Args({4, 13, 3, 3, 8, 8});
+    b->Args({4, 13, 1, 2, 7, 13});
     b->Args({4, 9, 1, 7, 8, 9});
     b->Args({3, 13, 1, 1, 1, 0});
+    b->Args({3, 13, 1, 2, 5, 0});
     b->Args({3, 9, 1, 3, 8, 0});
 }
 BENCHMARK(BM_ChkCanP24)->Apply(hardestHands);
