@@ -88,8 +88,8 @@ void BM_Showresult(benchmark::State& state)
 }
 
 // 1 4 8 12 has the longest list of four-card hands to 13 (90 lines); 3 3 8 8,
-// 1 2 7 13, 1 1 1 and 1 2 5 have none, so the search runs to the end (the
-// last two with every card different); 1 7 8 9 and 1 3 8 are the longest
+// 1 2 7 13, 1 1 1 and 1 2 5 have none, so the search runs to the end (over
+// fewer orders where numbers repeat); 1 7 8 9 and 1 3 8 are the longest
 // lists in multiplication-table mode.
 void hardestHands(benchmark::internal::Benchmark* b)
 {
@@ -105,22 +105,9 @@ void hardestHands(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_ChkCanP24)->Apply(hardestHands);
 BENCHMARK(BM_Showresult)->Apply(hardestHands);
 
-// Calls visit() with every four-card rank combination of 1..13 (1820 hands)
-// set into `cards`.
-template <class Visit>
-void forEachFourCardHand(TCards& cards, Visit&& visit)
-{
-    for (int a = 1; a <= 13; ++a)
-        for (int b = a; b <= 13; ++b)
-            for (int c = b; c <= 13; ++c)
-                for (int d = c; d <= 13; ++d) {
-                    cards.CardTempNum = {0, a, b, c, d};
-                    visit();
-                }
-}
-
-// The answer lists of all four-card hands, by the solver (arg 0) and by the
-// plain search (arg 1) as a yardstick in the same run.
+// The answer lists of all 1820 four-card rank combinations of 1..13, by the
+// solver (literal:0) and by the plain search (literal:1) as a yardstick in
+// the same run.
 void BM_AllFourCardAnswerLists(benchmark::State& state)
 {
     const bool literal = state.range(0) == 1;
@@ -130,14 +117,18 @@ void BM_AllFourCardAnswerLists(benchmark::State& state)
     std::size_t total = 0;
     for (auto _ : state) {
         total = 0;
-        forEachFourCardHand(cards, [&] {
-            lines.clear();
-            if (literal)
-                literalFourCardAnswers(cards, lines);
-            else
-                cards.showresult(4, lines);
-            total += lines.size();
-        });
+        for (int a = 1; a <= 13; ++a)
+            for (int b = a; b <= 13; ++b)
+                for (int c = b; c <= 13; ++c)
+                    for (int d = c; d <= 13; ++d) {
+                        cards.CardTempNum = {0, a, b, c, d};
+                        lines.clear();
+                        if (literal)
+                            literalFourCardAnswers(cards, lines);
+                        else
+                            cards.showresult(4, lines);
+                        total += lines.size();
+                    }
         benchmark::DoNotOptimize(total);
     }
     state.counters["lines"] = static_cast<double>(total);

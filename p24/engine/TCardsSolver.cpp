@@ -61,22 +61,6 @@ std::array<int, 5> stepsOf(int x, int y, bool tableMode)
             step(x, OpMultiply, y, tableMode), step(x, OpDivide, y, tableMode)};
 }
 
-// Values of a two-operator expression, indexed by the operator codes in
-// text order (index 0 unused).
-using OperatorTable = std::array<std::array<int, 5>, 5>;
-
-// [o][p] is the step a o (b p c), given bc[p] = b p c.
-OperatorTable stepsWithPair(int a, const std::array<int, 5>& bc, bool tableMode)
-{
-    OperatorTable table{};
-    for (int p = OpAdd; p <= OpDivide; ++p) {
-        const std::array<int, 5> aWith = stepsOf(a, bc[p], tableMode);
-        for (int o = OpAdd; o <= OpDivide; ++o)
-            table[o][p] = aWith[o];
-    }
-    return table;
-}
-
 // A first operand no step can take: it lies outside the int range.
 constexpr std::int64_t NoOperand = std::numeric_limits<std::int64_t>::min();
 
@@ -114,6 +98,15 @@ std::array<std::int64_t, 5> operandsFor24(int y, bool tableMode)
 {
     return {NoOperand, operandFor24(OpAdd, y, tableMode), operandFor24(OpSubtract, y, tableMode),
             operandFor24(OpMultiply, y, tableMode), operandFor24(OpDivide, y, tableMode)};
+}
+
+// The operators q (as bit q) under which x is the operand wanted[q] that makes 24.
+unsigned lastOperatorsFor24(std::int64_t x, const std::array<std::int64_t, 5>& wanted)
+{
+    unsigned found = 0;
+    for (int q = OpAdd; q <= OpDivide; ++q)
+        found |= static_cast<unsigned>(x == wanted[q]) << q;
+    return found;
 }
 
 void appendNumber(std::string& line, int n)
@@ -182,13 +175,20 @@ void writeAnswer3(std::string& line, int a, int b, int c, int o, int p, int t)
     }
 }
 
-// The operators q (as bit q) under which x is the operand wanted[q] that makes 24.
-unsigned lastOperatorsFor24(std::int64_t x, const std::array<std::int64_t, 5>& wanted)
+// Values of a two-operator expression, indexed by the operator codes in
+// text order (index 0 unused).
+using OperatorTable = std::array<std::array<int, 5>, 5>;
+
+// [o][p] is the step a o (b p c), given bc[p] = b p c.
+OperatorTable stepsWithPair(int a, const std::array<int, 5>& bc, bool tableMode)
 {
-    unsigned found = 0;
-    for (int q = OpAdd; q <= OpDivide; ++q)
-        found |= static_cast<unsigned>(x == wanted[q]) << q;
-    return found;
+    OperatorTable table{};
+    for (int p = OpAdd; p <= OpDivide; ++p) {
+        const std::array<int, 5> aWith = stepsOf(a, bc[p], tableMode);
+        for (int o = OpAdd; o <= OpDivide; ++o)
+            table[o][p] = aWith[o];
+    }
+    return table;
 }
 
 // What the search needs of one hand, worked out once: every ordered pair of
@@ -271,7 +271,7 @@ bool searchFour(const HandTables& hand, bool tableMode, Hit&& hit)
         const auto& wantD = hand.lastCard[l];
         const auto& wantCd = lastPair[k][l];
         // abThenC[o][p] is (a o b) p c.
-        OperatorTable abThenC;
+        OperatorTable abThenC{};
         for (int o = OpAdd; o <= OpDivide; ++o)
             abThenC[o] = stepsOf(ab[o], c, tableMode);
         const OperatorTable aWithBc = stepsWithPair(a, bc, tableMode);
@@ -376,8 +376,9 @@ bool TCards::chkCanP24(int icardcount) const
 
 void TCards::showresult(int icardcount, std::vector<std::string>& answerlist) const
 {
-    // The search reports each line once, so a line is only looked up among
-    // those the list held before.
+    // Different number orders, operators or shapes never write the same
+    // text, and the search passes over repeated number orders, so no line
+    // comes twice: a line is only looked up among those the list held before.
     const std::size_t held = answerlist.size();
     std::string line;
     const auto append = [&answerlist, &line, held] {
