@@ -199,6 +199,7 @@ OperatorTable stepsWithPair(int a, const std::array<int, 5>& bc, bool tableMode)
 struct HandTables {
     HandTables(const std::array<int, 5>& cards, int cardcount, bool tableMode);
 
+    bool tableMode;
     std::array<int, 5> num{};
     // pair[x][y][m]: the step num[x] m num[y].
     std::array<std::array<std::array<int, 5>, 5>, 5> pair{};
@@ -207,7 +208,8 @@ struct HandTables {
 };
 
 HandTables::HandTables(const std::array<int, 5>& cards, int cardcount, bool tableMode)
-    : num(cards)
+    : tableMode(tableMode)
+    , num(cards)
 {
     for (int x = 1; x <= cardcount; ++x) {
         lastCard[x] = operandsFor24(num[x], tableMode);
@@ -221,14 +223,14 @@ HandTables::HandTables(const std::array<int, 5>& cards, int cardcount, bool tabl
 // "z m (num[x] q num[y])" gives 24, or NoOperand.
 using PairTargets = std::array<std::array<std::array<std::array<std::int64_t, 5>, 5>, 5>, 5>;
 
-PairTargets lastPairOf(const HandTables& hand, bool tableMode)
+PairTargets lastPairOf(const HandTables& hand)
 {
     PairTargets lastPair{};
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
             for (int q = OpAdd; q <= OpDivide; ++q)
                 if (y != x) {
-                    const std::array<std::int64_t, 5> wanted = operandsFor24(hand.pair[x][y][q], tableMode);
+                    const std::array<std::int64_t, 5> wanted = operandsFor24(hand.pair[x][y][q], hand.tableMode);
                     for (int m = OpAdd; m <= OpDivide; ++m)
                         lastPair[x][y][m][q] = wanted[m];
                 }
@@ -256,9 +258,9 @@ bool firstOrderOfItsNumbers(const std::array<int, 5>& num, const std::array<int,
 // lines. The last step of every shape is a comparison with the table of
 // operands that make 24.
 template <class Hit>
-bool searchFour(const HandTables& hand, bool tableMode, Hit&& hit)
+bool searchFour(const HandTables& hand, Hit&& hit)
 {
-    const PairTargets lastPair = lastPairOf(hand, tableMode);
+    const PairTargets lastPair = lastPairOf(hand);
     std::array<int, 4> order{1, 2, 3, 4};
     do {
         if (!firstOrderOfItsNumbers(hand.num, order))
@@ -273,8 +275,8 @@ bool searchFour(const HandTables& hand, bool tableMode, Hit&& hit)
         // abThenC[o][p] is (a o b) p c.
         OperatorTable abThenC{};
         for (int o = OpAdd; o <= OpDivide; ++o)
-            abThenC[o] = stepsOf(ab[o], c, tableMode);
-        const OperatorTable aWithBc = stepsWithPair(a, bc, tableMode);
+            abThenC[o] = stepsOf(ab[o], c, hand.tableMode);
+        const OperatorTable aWithBc = stepsWithPair(a, bc, hand.tableMode);
         for (int o = OpAdd; o <= OpDivide; ++o)
             for (int p = OpAdd; p <= OpDivide; ++p) {
                 const unsigned shape1 = lastOperatorsFor24(abThenC[o][p], wantD);
@@ -299,16 +301,17 @@ bool searchFour(const HandTables& hand, bool tableMode, Hit&& hit)
     return false;
 }
 
-// The three-card search: orders i, j, k, operators o, p, shapes 1 then 2.
+// The three-card search in the same way: orders i, j, k, operators o, p,
+// shapes 1 then 2.
 template <class Hit>
-bool searchThree(const HandTables& hand, bool tableMode, Hit&& hit)
+bool searchThree(const HandTables& hand, Hit&& hit)
 {
     std::array<int, 3> order{1, 2, 3};
     do {
         if (!firstOrderOfItsNumbers(hand.num, order))
             continue;
         const auto [i, j, k] = order;
-        const OperatorTable aWithBc = stepsWithPair(hand.num[i], hand.pair[j][k], tableMode);
+        const OperatorTable aWithBc = stepsWithPair(hand.num[i], hand.pair[j][k], hand.tableMode);
         for (int o = OpAdd; o <= OpDivide; ++o)
             for (int p = OpAdd; p <= OpDivide; ++p) {
                 int t = 0;
@@ -369,9 +372,8 @@ std::string TCards::answer3(int i, int j, int k, int o, int p, int t) const
 bool TCards::chkCanP24(int icardcount) const
 {
     const auto found = [](auto...) { return true; };
-    if (icardcount == 4)
-        return searchFour(HandTables(CardTempNum, 4, multiplicationTableMode()), multiplicationTableMode(), found);
-    return searchThree(HandTables(CardTempNum, 3, multiplicationTableMode()), multiplicationTableMode(), found);
+    const HandTables hand(CardTempNum, icardcount == 4 ? 4 : 3, multiplicationTableMode());
+    return icardcount == 4 ? searchFour(hand, found) : searchThree(hand, found);
 }
 
 void TCards::showresult(int icardcount, std::vector<std::string>& answerlist) const
@@ -381,6 +383,7 @@ void TCards::showresult(int icardcount, std::vector<std::string>& answerlist) co
     // comes twice: a line is only looked up among those the list held before.
     const std::size_t held = answerlist.size();
     std::string line;
+    line.reserve(40);
     const auto append = [&answerlist, &line, held] {
         const auto heldEnd = answerlist.begin() + static_cast<std::ptrdiff_t>(held);
         if (std::find(answerlist.begin(), heldEnd, line) == heldEnd)
@@ -388,14 +391,14 @@ void TCards::showresult(int icardcount, std::vector<std::string>& answerlist) co
         return false; // keep searching
     };
     const std::array<int, 5>& num = CardTempNum;
+    const HandTables hand(num, icardcount == 4 ? 4 : 3, multiplicationTableMode());
     if (icardcount == 4) {
-        searchFour(HandTables(num, 4, multiplicationTableMode()), multiplicationTableMode(),
-                   [&](int i, int j, int k, int l, int o, int p, int q, int t) {
-                       writeAnswer4(line, num[i], num[j], num[k], num[l], o, p, q, t);
-                       return append();
-                   });
+        searchFour(hand, [&](int i, int j, int k, int l, int o, int p, int q, int t) {
+            writeAnswer4(line, num[i], num[j], num[k], num[l], o, p, q, t);
+            return append();
+        });
     } else {
-        searchThree(HandTables(num, 3, multiplicationTableMode()), multiplicationTableMode(), [&](int i, int j, int k, int o, int p, int t) {
+        searchThree(hand, [&](int i, int j, int k, int o, int p, int t) {
             writeAnswer3(line, num[i], num[j], num[k], o, p, t);
             return append();
         });
