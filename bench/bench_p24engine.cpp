@@ -1,5 +1,6 @@
 // Speed of the 24-point engine: deals, the solvability test, answer lists.
 
+#include "LiteralP24Search.h"
 #include "p24/engine/UntPcards.h"
 
 #include <benchmark/benchmark.h>
@@ -86,42 +87,53 @@ void BM_Showresult(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 
-// 1 4 8 12 has the longest list of four-card hands to 13 (90 lines); 3 3 8 8
-// and 1 1 1 have none, so the search runs to the end; 1 7 8 9 and 1 3 8 are
-// the longest lists in multiplication-table mode.
+// 1 4 8 12 has the longest list of four-card hands to 13 (90 lines); 3 3 8 8,
+// 1 2 7 13, 1 1 1 and 1 2 5 have none, so the search runs to the end (over
+// fewer orders where numbers repeat); 1 7 8 9 and 1 3 8 are the longest
+// lists in multiplication-table mode.
 void hardestHands(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"cards", "max", "a", "b", "c", "d"});
     b->Args({4, 13, 1, 4, 8, 12});
     b->Args({4, 13, 3, 3, 8, 8});
+    b->Args({4, 13, 1, 2, 7, 13});
     b->Args({4, 9, 1, 7, 8, 9});
     b->Args({3, 13, 1, 1, 1, 0});
+    b->Args({3, 13, 1, 2, 5, 0});
     b->Args({3, 9, 1, 3, 8, 0});
 }
 BENCHMARK(BM_ChkCanP24)->Apply(hardestHands);
 BENCHMARK(BM_Showresult)->Apply(hardestHands);
 
-// The answer lists of all 1820 four-card rank combinations of 1..13.
+// The answer lists of all 1820 four-card rank combinations of 1..13, by the
+// solver (literal:0) and by the plain search (literal:1) as a yardstick in
+// the same run.
 void BM_AllFourCardAnswerLists(benchmark::State& state)
 {
+    const bool literal = state.range(0) == 1;
     TCards cards;
     cards.maxCardNumber = 13;
     std::vector<std::string> lines;
+    std::size_t total = 0;
     for (auto _ : state) {
-        std::size_t total = 0;
+        total = 0;
         for (int a = 1; a <= 13; ++a)
             for (int b = a; b <= 13; ++b)
                 for (int c = b; c <= 13; ++c)
                     for (int d = c; d <= 13; ++d) {
                         cards.CardTempNum = {0, a, b, c, d};
                         lines.clear();
-                        cards.showresult(4, lines);
+                        if (literal)
+                            literalFourCardAnswers(cards, lines);
+                        else
+                            cards.showresult(4, lines);
                         total += lines.size();
                     }
         benchmark::DoNotOptimize(total);
     }
+    state.counters["lines"] = static_cast<double>(total);
 }
-BENCHMARK(BM_AllFourCardAnswerLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllFourCardAnswerLists)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

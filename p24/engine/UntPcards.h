@@ -59,9 +59,11 @@ private:
 // player is building, and the solver that works on the dealt numbers.
 //
 // Four cards are dealt into slots 0, 1, 3, 4 (results in 2 and 5); three
-// cards into 0, 1, 2 (results in 3, 4, 5). The solver's full search visits
-// 24 orders x 64 operator triples x 3 shapes: about ten microseconds for a
-// hand with no answer, far less when an answer turns up early.
+// cards into 0, 1, 2 (results in 3, 4, 5). The solver's search runs over
+// 24 orders x 64 operator triples x 3 shapes, but works out each step of a
+// pair of cards once per hand and ends every shape by comparing with the
+// operands that make 24: about two microseconds for a four-card hand with
+// no answer.
 class TCards {
 public:
     TCards() = default;

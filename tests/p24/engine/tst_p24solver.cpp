@@ -119,6 +119,8 @@ private slots:
     void solvableHandCounts();
     void searchMatchesLiteralEnumeration_data();
     void searchMatchesLiteralEnumeration();
+    void searchMatchesLiteralEnumerationBeyondCardRanks_data();
+    void searchMatchesLiteralEnumerationBeyondCardRanks();
     void showresultAppendsWithoutDuplicates();
     void threeCardSearchIgnoresPositionFour_data();
     void threeCardSearchIgnoresPositionFour();
@@ -349,6 +351,55 @@ void TestP24Solver::searchMatchesLiteralEnumeration()
     });
     QVERIFY(handsChecked > 0);
     QVERIFY2(firstMismatch.isEmpty(), qPrintable(firstMismatch));
+}
+
+void TestP24Solver::searchMatchesLiteralEnumerationBeyondCardRanks_data()
+{
+    QTest::addColumn<QList<int>>("hand");
+    QTest::addColumn<int>("maxCardNumber");
+    QTest::addColumn<QString>("witness"); // a four-card line of the plain enumeration; empty: none
+
+    // Numbers no deal holds, where a shortcut of the search could part from
+    // the plain enumeration: 999 of a refused step going on to 24, zeros,
+    // results beyond 32 bits, table limits on large numbers, negatives.
+    QTest::newRow("999 of a refused step reaches 24") << QList<int>{1, 2, 975, 1} << 13 << "[(1－2)－975]×1";
+    QTest::newRow("999 reaches 24 past a table limit") << QList<int>{1, 2, 975, 1} << 9 << "[(1－2)×1]－975";
+    QTest::newRow("zeros") << QList<int>{0, 0, 24, 1} << 13 << "[(0×0)＋24]×1";
+    QTest::newRow("24 and zeros") << QList<int>{24, 0, 0, 0} << 13 << "(24＋0)＋(0×0)";
+    QTest::newRow("product beyond 32 bits") << QList<int>{100000, 100000, 975, 1} << 13
+                                            << "[(100000×100000)－975]×1";
+    QTest::newRow("sum beyond 32 bits") << QList<int>{INT_MAX, 1, 975, 1} << 13 << "[(2147483647＋1)－975]×1";
+    QTest::newRow("quotient beyond 32 bits") << QList<int>{INT_MIN, -1, 975, 1} << 13
+                                             << "[(-2147483648÷-1)－975]×1";
+    QTest::newRow("12 x 2 refused in the table") << QList<int>{12, 2, 1, 1} << 9 << "";
+    QTest::newRow("large numbers, table") << QList<int>{48, 2, 20, 4} << 9 << "";
+    QTest::newRow("negatives") << QList<int>{-1, 25, -24, 1} << 13 << "[(-1＋1)×25]－-24";
+}
+
+// The comparison above for numbers outside the card ranks, with four cards
+// and with the first three, in both orders.
+void TestP24Solver::searchMatchesLiteralEnumerationBeyondCardRanks()
+{
+    QFETCH(QList<int>, hand);
+    QFETCH(int, maxCardNumber);
+    QFETCH(QString, witness);
+
+    TCards cards;
+    setHand(cards, hand, maxCardNumber);
+    const QStringList literalFour = toQt(literalAnswers(cards, 4));
+    QVERIFY(witness.isEmpty() ? literalFour.isEmpty() : literalFour.contains(witness));
+
+    for (int cardcount : {4, 3}) {
+        const QList<int> dealt = hand.mid(0, cardcount);
+        for (const QList<int>& order : {dealt, QList<int>(dealt.rbegin(), dealt.rend())}) {
+            setHand(cards, order, maxCardNumber);
+            std::vector<std::string> lines;
+            cards.showresult(cardcount, lines);
+            const std::vector<std::string> expected = literalAnswers(cards, cardcount);
+            QCOMPARE(toQt(lines), toQt(expected));
+            QCOMPARE(cards.chkCanP24(cardcount), !expected.empty());
+        }
+    }
 }
 
 void TestP24Solver::showresultAppendsWithoutDuplicates()
