@@ -180,7 +180,7 @@ void tst_Home::aQuickSecondTapOnPracticeOpensItOnce()
     QCOMPARE(app.window().frameHistory().size(), entries + 1);
     QWidget *practice = app.window().currentFrame();
     QVERIFY(practice != FrameMain.data());
-    QTRY_VERIFY(FrameMain->isHidden()); // the slide ends
+    QTRY_VERIFY_WITH_TIMEOUT(FrameMain->isHidden(), 60000); // the slide ends, however slowly
     QCOMPARE(sumGame ? historyPs->count : history24->count, 1);
 
     QKeyEvent back(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);

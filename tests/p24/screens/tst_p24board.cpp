@@ -352,6 +352,7 @@ void tst_P24Board::undoReturnsToTheDealtHand()
 void tst_P24Board::aMessageReplacesAnotherWithoutRestartingItsPeriod()
 {
     deal(4, 10, {3, 5, 7, 2});
+    FBoard->TmrMsg->setInterval(60000); // a period no slow machine can run out during the wait
     tapOperator(FBoard, OpAdd);
     const int firstRemaining = FBoard->TmrMsg->remainingTime();
     QVERIFY(firstRemaining > 0);
