@@ -3,10 +3,20 @@
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 
+#include <QDir>
+
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
-    setProgramFolder(TApplication::applicationDirPath().toStdString());
+    // The real folder of the program (links followed): its sounds lie there.
+    const std::filesystem::path folder = TApplication::applicationDirPath().toStdString();
+    setProgramFolder(folder);
+    const TStoreLocation store =
+        chooseStoreFolder(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
+                          QDir::homePath().toStdString());
+    setStoreFolder(store.folder, !store.portable);
+    removeStaleStoreFiles();
+
     setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
 
