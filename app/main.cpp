@@ -1,5 +1,6 @@
 #include "p24/screens/p24setupFrame.h"
 #include "shell/TApplication.h"
+#include "shell/TSingleInstance.h"
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 
@@ -15,12 +16,18 @@ int main(int argc, char *argv[])
         chooseStoreFolder(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
                           QDir::homePath().toStdString());
     setStoreFolder(store.folder, !store.portable);
+    // A second start on the same store only wakes the first one and touches nothing.
+    TSingleInstance instance(QString::fromStdString(storePath()));
+    if (!instance.claim())
+        return 0;
     removeStaleStoreFiles();
 
     setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
 
     TfrmMain window;
+    QObject::connect(&instance, &TSingleInstance::anotherStartAsked, &window,
+                     [&window] { bringWindowToFront(&window); });
     window.show();
     return TApplication::exec();
 }
