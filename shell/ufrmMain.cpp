@@ -29,7 +29,8 @@ constexpr int kDesignWidth = 359;
 constexpr int kDesignHeight = 733;
 
 // Qt Multimedia ends the program when it finds no back end (none installed, or
-// QT_MEDIA_BACKEND names one that is not there), so look for a plug-in that loads first.
+// QT_MEDIA_BACKEND names one that is not there), so look for its plug-in first. Only the
+// plug-in's metadata is read: loading it here as well would cost some 18 MB.
 bool mediaBackendAvailable()
 {
     const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
@@ -43,7 +44,7 @@ bool mediaBackendAvailable()
                               || std::any_of(keys.begin(), keys.end(), [&](const QJsonValue &key) {
                                      return key.toString().compare(wanted, Qt::CaseInsensitive) == 0;
                                  });
-            if (!keys.isEmpty() && fits && plugin.load())
+            if (!keys.isEmpty() && fits)
                 return true;
         }
     }
