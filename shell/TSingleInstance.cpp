@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <filesystem>
+
 #include <unistd.h>
 
 namespace {
@@ -19,10 +21,13 @@ constexpr int kKnockWaitMs = 50;
 QString TSingleInstance::keyFor(const QString &storeFile)
 {
     const QFileInfo file(storeFile);
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    // Case folded like the store's own file name; a folder not made yet is taken as written.
-    const QString path = (folder.isEmpty() ? file.absolutePath() : folder) + QLatin1Char('/')
-                         + file.fileName().toLower();
+    // Links resolved as far as the folder exists, so the name stays once the first save has
+    // made it; the file name case folded like the store's own.
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(file.absolutePath().toStdString(), ec);
+    const QString path = (ec ? file.absolutePath() : QString::fromStdString(folder.string()))
+                         + QLatin1Char('/') + file.fileName().toLower();
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1);
     return QStringLiteral("tallyo-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
 }
