@@ -1,16 +1,33 @@
 #include "p24/screens/p24setupFrame.h"
 #include "shell/TApplication.h"
+#include "shell/TSingleInstance.h"
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"
+
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
-    setProgramFolder(TApplication::applicationDirPath().toStdString());
+    // The real folder of the program (links followed): its sounds lie there.
+    const std::filesystem::path folder = TApplication::applicationDirPath().toStdString();
+    setProgramFolder(folder);
+    const TStoreLocation store =
+        chooseStoreFolder(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
+                          QDir::homePath().toStdString());
+    setStoreFolder(store.folder, !store.portable);
+    // A second start on the same store only wakes the first one and touches nothing.
+    TSingleInstance instance(QString::fromStdString(storePath()));
+    if (!instance.claim())
+        return 0;
+    removeStaleStoreFiles();
+
     setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
 
     TfrmMain window;
+    QObject::connect(&instance, &TSingleInstance::anotherStartAsked, &window,
+                     [&window] { bringWindowToFront(&window); });
     window.show();
     return TApplication::exec();
 }

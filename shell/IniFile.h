@@ -31,7 +31,8 @@ bool sameIniName(std::string_view a, std::string_view b);
 // the end of the file, and every other line keeps its bytes, line end
 // included. Lines we write end in CRLF. Each write re-reads the file, so it
 // never undoes another writer's change, and replaces it atomically (see
-// replaceFileAtomically), so a failed write leaves the old file whole.
+// replaceFileAtomically, also for the one case where it rewrites in place), so a
+// failed write leaves the old file whole.
 //
 // Reads come from one snapshot taken at the first read, so a read moment costs
 // one pass over the file however many keys it asks for. Keep an object only as

@@ -1,6 +1,9 @@
 #include "shell/uDM.h"
 
+#include "shell/AtomicFile.h"
 #include "shell/IniFile.h"
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -10,10 +13,29 @@ constexpr char kStoreFileName[] = "Config.ini";
 constexpr char kSetup[] = "setup";
 constexpr char kHistory[] = "History";
 
-std::string& folderStorage()
+std::string& programFolderStorage()
 {
     static std::string folder;
     return folder;
+}
+
+struct TStoreFolder {
+    std::string path;
+    bool createOnFirstWrite = false;
+};
+
+TStoreFolder& storeFolderStorage()
+{
+    static TStoreFolder folder;
+    return folder;
+}
+
+std::string withSeparator(const fs::path& folder)
+{
+    std::string text = folder.string();
+    if (text.empty() || text.back() != fs::path::preferred_separator)
+        text += fs::path::preferred_separator;
+    return text;
 }
 
 // The store file in any letter case opens as "Config.ini", so "config.ini" and
@@ -26,6 +48,32 @@ TIniFile openStore(const std::string& path)
     return TIniFile(file);
 }
 
+// A store folder that the first write makes: made when a write goes there.
+TIniFile openStoreForWrite(const std::string& path)
+{
+    const TStoreFolder& store = storeFolderStorage();
+    if (store.createOnFirstWrite && withSeparator(fs::path(path).parent_path()) == store.path) {
+        std::error_code ignored; // a folder that cannot be made fails the write itself
+        fs::create_directories(store.path, ignored);
+    }
+    return openStore(path);
+}
+
+// A Config.ini (in any letter case) that we may write, in a folder we may not:
+// someone set the store up to stay there.
+bool holdsWritableStore(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code ignored;
+        if (sameIniName(it->path().filename().string(), kStoreFileName)
+            && it->is_regular_file(ignored) && ::access(it->path().c_str(), W_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool isGamePrefix(const std::string& prefix)
 {
     return prefix == "24" || prefix == "ps";
@@ -35,20 +83,46 @@ bool isGamePrefix(const std::string& prefix)
 
 void setProgramFolder(const fs::path& folder)
 {
-    std::string text = folder.string();
-    if (text.empty() || text.back() != fs::path::preferred_separator)
-        text += fs::path::preferred_separator;
-    folderStorage() = text;
+    programFolderStorage() = withSeparator(folder);
+    setStoreFolder(folder);
 }
 
 const std::string& programFolder()
 {
-    return folderStorage();
+    return programFolderStorage();
+}
+
+void setStoreFolder(const fs::path& folder, bool createOnFirstWrite)
+{
+    storeFolderStorage() = {withSeparator(folder), createOnFirstWrite};
+}
+
+const std::string& storeFolder()
+{
+    return storeFolderStorage().path;
+}
+
+TStoreLocation chooseStoreFolder(const fs::path& programFolder, const std::string& xdgConfigHome,
+                                 const std::string& home)
+{
+    std::error_code ec;
+    const bool marked = fs::exists(programFolder / kStoreInHomeMarker, ec);
+    if (!marked && (::access(programFolder.c_str(), W_OK) == 0 || holdsWritableStore(programFolder)))
+        return {programFolder, true};
+    const fs::path configHome =
+        fs::path(xdgConfigHome).is_absolute() ? fs::path(xdgConfigHome) : fs::path(home) / ".config";
+    return {configHome / "tallyo", false};
 }
 
 std::string storePath(const std::string& fileName)
 {
-    return programFolder() + fileName;
+    return storeFolder() + fileName;
+}
+
+void removeStaleStoreFiles()
+{
+    removeStaleTempFiles(storeFolder(),
+                         [](std::string_view name) { return sameIniName(name, kStoreFileName); });
 }
 
 void createHistoryRecords()
@@ -70,7 +144,7 @@ bool saveHistory(const std::string& path, const std::string& prefix, std::int32_
     const std::string countKey = prefix + "Count";
     const std::string rightKey = prefix + "Right";
     const std::string secondsKey = prefix + "Seconds";
-    openStore(path).writeIntegers(kHistory,
+    openStoreForWrite(path).writeIntegers(kHistory,
                                   {{countKey, count}, {rightKey, right}, {secondsKey, seconds}});
     return true;
 }
@@ -100,7 +174,7 @@ TSetup24 readSetup24(const std::string& path)
 
 void writeSetup24(const std::string& path, const TSetup24& setup)
 {
-    openStore(path).writeIntegers(kSetup, {{"Grade2", setup.grade2},
+    openStoreForWrite(path).writeIntegers(kSetup, {{"Grade2", setup.grade2},
                                            {"Card3", setup.card3},
                                            {"CardJQK", setup.cardJQK},
                                            {"playVoice", setup.playVoice},
@@ -120,7 +194,7 @@ TSetupPs readSetupPs(const std::string& path)
 
 void writeSetupPs(const std::string& path, const TSetupPs& setup)
 {
-    openStore(path).writeIntegers(kSetup, {{"psPlayVoice", setup.playVoice},
+    openStoreForWrite(path).writeIntegers(kSetup, {{"psPlayVoice", setup.playVoice},
                                            {"psDifficulty", setup.difficulty},
                                            {"psAutoNext", setup.autoNext}});
 }

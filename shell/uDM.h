@@ -41,12 +41,37 @@ inline std::unique_ptr<THistory24> historyPs;
 void createHistoryRecords();
 
 // The folder of the program file with a trailing separator; set once at
-// start-up (tests set a temporary folder).
+// start-up. The sound files lie there. Setting it also puts the store there
+// (the portable case); tests set a temporary folder.
 void setProgramFolder(const std::filesystem::path& folder);
 const std::string& programFolder();
 
-// The program folder followed by `fileName`.
+// The folder that holds Config.ini, with a trailing separator. When
+// `createOnFirstWrite` is set the folder need not exist: the first write makes it.
+void setStoreFolder(const std::filesystem::path& folder, bool createOnFirstWrite = false);
+const std::string& storeFolder();
+
+// A file of this name beside the program (a system package installs one) keeps
+// the store out of the program folder even where that folder is writable.
+inline constexpr char kStoreInHomeMarker[] = "store-in-home";
+
+// Where the store of a program in `programFolder` lives: that folder when it
+// holds no kStoreInHomeMarker and is writable or holds a writable Config.ini
+// (a portable copy); else "tallyo"
+// in the player's configuration folder: `xdgConfigHome` when it is an absolute
+// path, else `home`/.config.
+struct TStoreLocation {
+    std::filesystem::path folder;
+    bool portable = true;
+};
+TStoreLocation chooseStoreFolder(const std::filesystem::path& programFolder,
+                                 const std::string& xdgConfigHome, const std::string& home);
+
+// The store folder followed by `fileName`.
 std::string storePath(const std::string& fileName = "Config.ini");
+
+// Removes what writes killed half way left beside Config.ini (see removeStaleTempFiles).
+void removeStaleStoreFiles();
 
 // Writes count, right and seconds to "<prefix>Count", "<prefix>Right" and
 // "<prefix>Seconds" of section "History", in that order, for the prefixes

@@ -8,11 +8,17 @@
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 QPointer<TfrmMain> frmMain;
 
@@ -21,6 +27,29 @@ int gSwitchDuration = 180;
 
 constexpr int kDesignWidth = 359;
 constexpr int kDesignHeight = 733;
+
+// Qt Multimedia ends the program when it finds no back end (none installed, or
+// QT_MEDIA_BACKEND names one that is not there), so look for its plug-in first. Only the
+// plug-in's metadata is read: loading it here as well would cost some 18 MB.
+bool mediaBackendAvailable()
+{
+    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    for (const QString &root : QCoreApplication::libraryPaths()) {
+        const QDir folder(root + QStringLiteral("/multimedia"));
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QPluginLoader plugin(folder.filePath(name));
+            const QJsonArray keys = plugin.metaData()[QStringLiteral("MetaData")]
+                                        .toObject()[QStringLiteral("Keys")].toArray();
+            const bool fits = wanted.isEmpty()
+                              || std::any_of(keys.begin(), keys.end(), [&](const QJsonValue &key) {
+                                     return key.toString().compare(wanted, Qt::CaseInsensitive) == 0;
+                                 });
+            if (!keys.isEmpty() && fits)
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 void TfrmMain::setSwitchDuration(int ms) { gSwitchDuration = ms; }
@@ -36,13 +65,19 @@ TfrmMain::TfrmMain(QWidget *parent)
     if (!frmMain)
         frmMain = this;
     qApp->installEventFilter(this); // sees the back key's presses
-    createMediaPlayer(); // FormCreate
 }
 
 TfrmMain::~TfrmMain() { releaseMediaPlayer(); }
 
 void TfrmMain::createMediaPlayer()
 {
+    if (FSound != TSound::NotMadeYet)
+        return;
+    if (!mediaBackendAvailable()) {
+        FSound = TSound::None;
+        return;
+    }
+    FSound = TSound::Made;
     FMediaPlayer = new QMediaPlayer;
     FAudioOutput = new QAudioOutput;
     FMediaPlayer->setAudioOutput(FAudioOutput);
@@ -50,10 +85,25 @@ void TfrmMain::createMediaPlayer()
 
 void TfrmMain::releaseMediaPlayer()
 {
+    FSound = TSound::None;
     delete FMediaPlayer;
     FMediaPlayer = nullptr;
     delete FAudioOutput;
     FAudioOutput = nullptr;
+}
+
+QMediaPlayer *TfrmMain::mediaPlayer()
+{
+    createMediaPlayer();
+    return FMediaPlayer;
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Queued, so the first frame reaches the screen before the back end starts.
+    if (FSound == TSound::NotMadeYet)
+        QTimer::singleShot(0, this, &TfrmMain::createMediaPlayer);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -227,7 +277,7 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 void TfrmMain::playVoice(const QString &mp3file)
 {
     const QString path = QString::fromStdString(programFolder()) + mp3file;
-    if (!FMediaPlayer || !QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || !mediaPlayer())
         return;
     FMediaPlayer->stop();
     FMediaPlayer->setSource(QUrl::fromLocalFile(path));

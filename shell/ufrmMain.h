@@ -55,9 +55,12 @@ public:
     // Whether the current screen handles the back action itself; none of ours does.
     bool canReturnByItself() const { return false; }
 
-    // Plays `mp3file` from the program folder if it exists; never reports an error.
+    // Plays `mp3file` from the program folder if it exists; never reports an error. Without a
+    // sound back end the program plays on in silence.
     void playVoice(const QString &mp3file);
-    QMediaPlayer *mediaPlayer() const { return FMediaPlayer; }
+    // The cue player, made now if the first paint has not made it yet; none without a sound
+    // back end or once the window has closed.
+    QMediaPlayer *mediaPlayer();
 
     // Length of the switching effect between screens; tests set 0 to switch at once.
     static void setSwitchDuration(int ms);
@@ -69,6 +72,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;      // FormClose
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     static bool isBackKey(const QKeyEvent &event);
@@ -83,6 +87,10 @@ private:
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;
+    // Qt Multimedia takes a while to start, so the player is made after the first paint (or
+    // by the first cue, if that comes sooner).
+    enum class TSound { NotMadeYet, Made, None };
+    TSound FSound = TSound::NotMadeYet;
     QMediaPlayer *FMediaPlayer = nullptr;
     QAudioOutput *FAudioOutput = nullptr;
     bool FShownOnce = false;

@@ -2,12 +2,18 @@
 // the sounds beside it, a desktop entry, the icons and a README; started there it runs and
 // writes nothing, neither into its folder nor anywhere else, until something is solved.
 
+#include "shell/TSingleInstance.h"
+
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QStringList kSounds = {QStringLiteral("0.mp3"), QStringLiteral("1.mp3"),
@@ -25,6 +31,16 @@ QSet<QString> contents(const QString &root)
         found.insert(QDir(root).relativeFilePath(it.next()));
     return found;
 }
+
+// A process id that runs no more.
+pid_t deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 } // namespace
 
 class tst_Bundle : public QObject {
@@ -37,9 +53,13 @@ private slots:
     void iconsComeInEverySize_data();
     void iconsComeInEverySize();
     void programStartsFromTheFolderAndWritesNothing();
+    void secondStartBringsTheFirstForwardAndLeavesTheStoreAlone();
+    void lockOfAKilledRunDoesNotBlockTheNextStart();
 
 private:
     QString bundleFile(const QString &name) const { return FRoot.filePath("bundle/" + name); }
+    // Starts the bundled program without a display and with no sound back end.
+    void startProgram(QProcess &program) const;
 
     QTemporaryDir FRoot;
 };
@@ -135,6 +155,69 @@ void tst_Bundle::programStartsFromTheFolderAndWritesNothing()
         QVERIFY2(libraryPlaces.contains(path) || path.startsWith(QLatin1String(".cache/"))
                      || path.startsWith(QLatin1String(".config/pulse/")),
                  qPrintable(path));
+}
+
+void tst_Bundle::startProgram(QProcess &program) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("none"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(bundleFile(QStringLiteral("tallyo")), {});
+    QVERIFY(program.waitForStarted(5000));
+}
+
+void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
+{
+    // This test plays the running program: it holds the bundle's store and a minimised window.
+    TSingleInstance first(bundleFile(QStringLiteral("Config.ini")));
+    QVERIFY(first.claim());
+    QWidget window;
+    window.showMinimized();
+    int asked = 0;
+    connect(&first, &TSingleInstance::anotherStartAsked, &window, [&] {
+        ++asked;
+        bringWindowToFront(&window);
+    });
+    // Left by a killed write: a start that went on would remove it.
+    const QString stale = bundleFile(QStringLiteral(".Config.ini.%1.0.tmp").arg(deadPid()));
+    QFile(stale).open(QIODevice::WriteOnly);
+
+    QProcess second;
+    startProgram(second);
+    QVERIFY2(second.waitForFinished(5000), "the second start did not end");
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(asked, 1);
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    QVERIFY(QFile::exists(stale));
+    QVERIFY(!QFile::exists(bundleFile(QStringLiteral("Config.ini"))));
+    QFile::remove(stale);
+}
+
+void tst_Bundle::lockOfAKilledRunDoesNotBlockTheNextStart()
+{
+    const QString lock = QDir::temp().filePath(
+        TSingleInstance::keyFor(bundleFile(QStringLiteral("Config.ini"))) + QStringLiteral(".lock"));
+    QProcess crashed;
+    startProgram(crashed);
+    QTRY_VERIFY(QFile::exists(lock));
+    crashed.kill(); // SIGKILL: the lock and the socket stay behind
+    QVERIFY(crashed.waitForFinished(5000));
+    QVERIFY(QFile::exists(lock));
+
+    QProcess next;
+    startProgram(next);
+    QVERIFY2(!next.waitForFinished(2500), "the start after a crash ended by itself");
+    // It holds the store now: one more start gives way to it.
+    QProcess third;
+    startProgram(third);
+    QVERIFY(third.waitForFinished(5000));
+    QCOMPARE(third.exitCode(), 0);
+    QCOMPARE(next.state(), QProcess::Running);
+    next.kill();
+    QVERIFY(next.waitForFinished(5000));
 }
 
 QTEST_MAIN(tst_Bundle)

@@ -279,7 +279,7 @@ void TestIniFile::refusedWriteLeavesOldFileWhole_data()
     QTest::addColumn<Refusal>("refusal");
 
     QTest::newRow("no such folder") << Refusal::NoSuchFolder;
-    QTest::newRow("read-only folder") << Refusal::ReadOnlyFolder;
+    QTest::newRow("read-only folder and file") << Refusal::ReadOnlyFolder;
     QTest::newRow("read-only file") << Refusal::ReadOnlyFile;
     QTest::newRow("unreadable file") << Refusal::UnreadableFile;
     QTest::newRow("disk full mid-write") << Refusal::DiskFullMidWrite;
@@ -307,6 +307,7 @@ void TestIniFile::refusedWriteLeavesOldFileWhole()
         break;
     case Refusal::ReadOnlyFolder:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner);
         break;
     case Refusal::ReadOnlyFile:
         QFile::setPermissions(file, QFile::ReadOwner);

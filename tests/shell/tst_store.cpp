@@ -6,7 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TSetup24)
 Q_DECLARE_METATYPE(TSetupPs)
@@ -16,6 +22,52 @@ namespace {
 const QByteArray kBothCounters = "[History]\r\n"
                                  "24Count=5\r\n24Right=3\r\n24Seconds=90\r\n"
                                  "psCount=7\r\npsRight=2\r\npsSeconds=30\r\n";
+
+const auto kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+const auto kReadOnlyToOthers = kOpenToAll;
+const auto kWritableByAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                            | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+
+// Runs `body` in a child process that permission bits bind: as "nobody" when
+// this process is root (who writes past them), else as ourselves. Returns the
+// body's exit code, or -1 when no such process can be had.
+int runBoundByPermissions(const std::function<int()>& body)
+{
+    const bool root = ::geteuid() == 0;
+    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+    if (root && !nobody)
+        return -1;
+    const uid_t uid = nobody ? nobody->pw_uid : 0;
+    const gid_t gid = nobody ? nobody->pw_gid : 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(126);
+        int code = 99;
+        try {
+            code = body();
+        } catch (...) {
+            code = 98;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) == 126)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A process id that runs no more.
+pid_t deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 
 } // namespace
 
@@ -39,6 +91,12 @@ private slots:
     void programFolderEndsWithSeparator_data();
     void programFolderEndsWithSeparator();
     void recordsAreCreatedOnceForTheRun();
+    void storeFolderFollowsTheProgramFolder_data();
+    void storeFolderFollowsTheProgramFolder();
+    void firstWriteMakesTheConfigFolder();
+    void writableStoreInReadOnlyFolderIsRewrittenInPlace();
+    void symbolicLinkStaysALink();
+    void staleTemporaryFilesAreRemoved();
 
 private:
     QString configFile() const { return FFolder->path() + "/Config.ini"; }
@@ -253,6 +311,142 @@ void TestStore::recordsAreCreatedOnceForTheRun()
     QCOMPARE(history24.get(), first24);
     QCOMPARE(history24->count, 6);
     QCOMPARE(historyPs->right, 2);
+}
+
+enum class ProgramFolder { Writable, Marked, ReadOnly, ReadOnlyWithWritableStore };
+
+void TestStore::storeFolderFollowsTheProgramFolder_data()
+{
+    QTest::addColumn<ProgramFolder>("kind");
+    QTest::addColumn<QString>("xdgConfigHome");
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<QString>("expected"); // below the test folder
+
+    QTest::newRow("writable: beside the program") << ProgramFolder::Writable << "/cfg" << true << "program";
+    QTest::newRow("package marker: config folder") << ProgramFolder::Marked << "/cfg" << false << "cfg/tallyo";
+    QTest::newRow("relative XDG_CONFIG_HOME is ignored")
+        << ProgramFolder::Marked << "cfg" << false << "home/.config/tallyo";
+    QTest::newRow("no XDG_CONFIG_HOME") << ProgramFolder::Marked << "" << false << "home/.config/tallyo";
+    QTest::newRow("read-only: config folder") << ProgramFolder::ReadOnly << "/cfg" << false << "cfg/tallyo";
+    QTest::newRow("read-only with a writable Config.ini: beside the program")
+        << ProgramFolder::ReadOnlyWithWritableStore << "/cfg" << true << "program";
+}
+
+void TestStore::storeFolderFollowsTheProgramFolder()
+{
+    QFETCH(ProgramFolder, kind);
+    QFETCH(QString, xdgConfigHome);
+    QFETCH(bool, portable);
+    QFETCH(QString, expected);
+    const QString root = FFolder->path();
+    const QString program = root + "/program";
+    QVERIFY(QDir().mkpath(program));
+    if (kind == ProgramFolder::Marked)
+        putFile(program + "/" + kStoreInHomeMarker, "");
+    if (kind == ProgramFolder::ReadOnlyWithWritableStore) {
+        putFile(program + "/config.ini", "");
+        QVERIFY(QFile::setPermissions(program + "/config.ini", kWritableByAll));
+    }
+    const bool readOnly = kind == ProgramFolder::ReadOnly || kind == ProgramFolder::ReadOnlyWithWritableStore;
+    if (readOnly) {
+        QVERIFY(QFile::setPermissions(root, kReadOnlyToOthers));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    }
+    const std::string xdg = xdgConfigHome.startsWith('/') ? (root + xdgConfigHome).toStdString()
+                                                          : xdgConfigHome.toStdString();
+
+    const auto chosenRightly = [&] {
+        const TStoreLocation chosen =
+            chooseStoreFolder(program.toStdString(), xdg, (root + "/home").toStdString());
+        return chosen.folder == (root + "/" + expected).toStdString() && chosen.portable == portable;
+    };
+    const int result = readOnly ? runBoundByPermissions([&] { return chosenRightly() ? 0 : 1; })
+                                : (chosenRightly() ? 0 : 1);
+    QFile::setPermissions(program, kOpenToAll);
+    if (result < 0)
+        QSKIP("no process here is bound by permission bits");
+    QCOMPARE(result, 0);
+    QCOMPARE(folderEntries(root + "/program").contains("Config.ini"), false);
+}
+
+void TestStore::firstWriteMakesTheConfigFolder()
+{
+    const QString config = FFolder->path() + "/config/tallyo";
+    setStoreFolder(config.toStdString(), true);
+    QCOMPARE(QString::fromStdString(storePath()), config + "/Config.ini");
+
+    // Reading alone makes nothing.
+    THistory24 record;
+    loadHistory(storePath(), "24", record);
+    QVERIFY(readSetupPs(storePath()) == TSetupPs{});
+    QVERIFY(!QFileInfo::exists(FFolder->path() + "/config"));
+
+    saveHistory(storePath("config.ini"), "24", 1, 1, 4);
+    QCOMPARE(folderEntries(config), QStringList{"Config.ini"});
+    loadHistory(storePath(), "24", record);
+    QCOMPARE(record.seconds, 4);
+}
+
+void TestStore::writableStoreInReadOnlyFolderIsRewrittenInPlace()
+{
+    const QString root = FFolder->path();
+    putFile(configFile(), kBothCounters);
+    QVERIFY(QFile::setPermissions(configFile(), kWritableByAll));
+    QVERIFY(QFile::setPermissions(root, kReadOnlyToOthers));
+    const int result = runBoundByPermissions([&] {
+        // A refused write throws, which the child reports as its exit code.
+        saveHistory(storePath(), "24", 6, 4, 100);
+        saveHistory(storePath(), "ps", 1, 0, 0);
+        return 0;
+    });
+    QVERIFY(QFile::setPermissions(root, kOpenToAll));
+    if (result < 0)
+        QSKIP("no process here is bound by permission bits");
+    QCOMPARE(result, 0);
+    QCOMPARE(fileBytes(configFile()), QByteArray("[History]\r\n24Count=6\r\n24Right=4\r\n24Seconds=100\r\n"
+                                                 "psCount=1\r\npsRight=0\r\npsSeconds=0\r\n"));
+    QCOMPARE(folderEntries(root), QStringList{"Config.ini"});
+}
+
+void TestStore::symbolicLinkStaysALink()
+{
+    const QString root = FFolder->path();
+    QVERIFY(QDir().mkpath(root + "/real"));
+    putFile(root + "/real/store.ini", kBothCounters);
+    QVERIFY(QFile::link("real/store.ini", configFile())); // relative, as a player would make it
+    QVERIFY(QFile::link(root + "/real/new.ini", root + "/real/dangling.ini"));
+
+    saveHistory(storePath("config.ini"), "ps", 8, 8, 8);
+    QCOMPARE(QFileInfo(configFile()).symLinkTarget(), root + "/real/store.ini");
+    QVERIFY(fileBytes(root + "/real/store.ini").endsWith("psCount=8\r\npsRight=8\r\npsSeconds=8\r\n"));
+
+    // A link to a file not made yet: the first write makes it.
+    QFile::remove(configFile());
+    QVERIFY(QFile::link("real/dangling.ini", configFile()));
+    writeSetupPs(storePath(), TSetupPs{});
+    QVERIFY(QFileInfo(configFile()).isSymLink());
+    QVERIFY(QFileInfo(root + "/real/dangling.ini").isSymLink());
+    QVERIFY(fileBytes(root + "/real/new.ini").startsWith("[setup]\r\n"));
+    QCOMPARE(folderEntries(root + "/real"), (QStringList{"dangling.ini", "new.ini", "store.ini"}));
+}
+
+void TestStore::staleTemporaryFilesAreRemoved()
+{
+    const QString root = FFolder->path();
+    const QString dead = QString::number(deadPid());
+    const QString running = QString::number(getppid());
+    const QStringList stale = {".Config.ini." + dead + ".0.tmp", ".config.ini." + dead + ".17.tmp"};
+    const QStringList kept = {"Config.ini", ".Config.ini." + running + ".0.tmp",
+                              ".Other.ini." + dead + ".0.tmp", ".Config.ini." + dead + ".tmp",
+                              ".Config.ini.x" + dead + ".0.tmp", "Config.ini." + dead + ".0.tmp"};
+    for (const QString& name : stale + kept)
+        putFile(root + "/" + name, "[History]\r\n24Cou");
+
+    removeStaleStoreFiles();
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(folderEntries(root), expected);
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -21,6 +21,7 @@ TAppFixture::TAppFixture(bool signIn)
 
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
+    FWindow->mediaPlayer(); // as after the first paint of a running program
     if (signIn)
         FrameLogin->btnLoginClick();
 }
