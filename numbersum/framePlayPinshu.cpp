@@ -9,6 +9,7 @@
 #include "skin/KeyTaps.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCheckBox.h"
 #include "skin/SkinImage.h"
@@ -82,6 +83,7 @@ void setPinshuRandomSource(TRandomSource *source)
 TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner) : QWidget(owner)
 {
     setObjectName(QStringLiteral("PlayPinshuFrame"));
+    nameScreen(this, QStringLiteral("凑数练习"));
 
     imgBG = new TSkinPicture(this);
     imgBG->setObjectName(QStringLiteral("imgBG"));
@@ -161,6 +163,7 @@ void TPlayPinshuFrame::buildTop()
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setFit(TSkinPicture::TFit::Fit);
     imgTitle->setPicture(QStringLiteral(":/pictures/title-practice-numbersum.svg"));
+    imgTitle->setAccessibleName(QStringLiteral("凑数练习"));
     auto *titleFill = new QVBoxLayout(pnlTitle);
     titleFill->setContentsMargins(0, 0, 0, 0);
     titleFill->addWidget(imgTitle);
@@ -180,6 +183,7 @@ void TPlayPinshuFrame::buildTop()
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbHistory->addItem(QStringLiteral("　解答正确："), Qt::black);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
+    announceChanges(lbHistory);
 
     lbTime = new TMultiColorLabel(pnlTop);
     lbTime->setObjectName(QStringLiteral("lbTime"));

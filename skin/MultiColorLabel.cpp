@@ -1,5 +1,7 @@
 #include "skin/MultiColorLabel.h"
 
+#include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinTheme.h"
 
 #include <QPainter>
@@ -13,8 +15,11 @@ TColorTextItem::TColorTextItem(TMultiColorLabel *owner, const QString &text, con
 
 void TColorTextItem::setText(const QString &text)
 {
+    if (text == FText)
+        return;
     FText = text;
     FOwner->itemChanged();
+    accessibleTextChanged(FOwner);
 }
 
 void TColorTextItem::setColor(const QColor &color)
@@ -36,6 +41,7 @@ QFont TColorTextItem::font() const
 
 TMultiColorLabel::TMultiColorLabel(QWidget *parent) : QWidget(parent)
 {
+    installSkinAccessibility();
     setFont(skinFont(15));
 }
 
@@ -43,6 +49,7 @@ TColorTextItem &TMultiColorLabel::addItem(const QString &text, const QColor &col
 {
     FItems.push_back(std::make_unique<TColorTextItem>(this, text, color));
     itemChanged();
+    accessibleTextChanged(this);
     return *FItems.back();
 }
 

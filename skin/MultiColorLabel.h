@@ -33,6 +33,7 @@ private:
 
 // A line of text pieces, each with its own colour (and font, if it wants):
 // "用时" 12 "秒" with the number in blue. Screens rewrite single pieces.
+// A screen reader reads the whole line as one text.
 class TMultiColorLabel : public QWidget {
     Q_OBJECT
 public:
