@@ -10,6 +10,8 @@
 #include "skin/SkinPageControl.h"
 #include "skin/SkinPanel.h"
 
+#include <functional>
+
 namespace {
 const char *const kDecorativeProperty = "skinDecorative";
 

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QTimer>
 
 namespace {
 const char *const kAnnouncedProperty = "skinAnnounced";
@@ -85,16 +84,13 @@ TSkinLiveRegion *TSkinLiveRegion::of(QWidget *window)
     return region ? region : new TSkinLiveRegion(window);
 }
 
-TSkinLiveRegion::TSkinLiveRegion(QWidget *window) : QWidget(window), FTimer(new QTimer(this))
+TSkinLiveRegion::TSkinLiveRegion(QWidget *window) : QWidget(window)
 {
     installSkinAccessibility();
     setObjectName(QStringLiteral("liveRegion"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
-    FTimer->setSingleShot(true);
-    FTimer->setInterval(0);
-    connect(FTimer, &QTimer::timeout, this, &TSkinLiveRegion::speak);
 }
 
 void TSkinLiveRegion::queue(QWidget *source, const QString &text)
@@ -106,7 +102,8 @@ void TSkinLiveRegion::queue(QWidget *source, const QString &text)
         }
     }
     FPending.append({source, text});
-    FTimer->start();
+    if (FPending.size() == 1) // one message for the whole turn of the event loop
+        QMetaObject::invokeMethod(this, &TSkinLiveRegion::speak, Qt::QueuedConnection);
 }
 
 void TSkinLiveRegion::speak()

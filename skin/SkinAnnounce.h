@@ -6,11 +6,11 @@
 // spoken as one message, each source's latest text replacing its earlier ones (so clearing two
 // counters is one message). Nothing is done while no assistive technology listens.
 
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-class QTimer;
 
 // Announces `text` on behalf of `source`; its window hosts the live region.
 void announce(QWidget *source, const QString &text);
@@ -41,5 +41,4 @@ private:
     void speak();
 
     QList<QPair<QPointer<QWidget>, QString>> FPending;
-    QTimer *FTimer;
 };

@@ -16,6 +16,10 @@
 
 namespace a11y {
 
+// Ends a turn of the event loop: what it posted (the announcements) is delivered. Timers are
+// left alone, so the screens' display timers never run under a test's feet.
+inline void endTurn() { QCoreApplication::sendPostedEvents(); }
+
 struct TSentEvent {
     QAccessible::Event type;
     QAccessible::Role role;
@@ -47,7 +51,7 @@ public:
     // The announcements spoken since the last call: notifications appearing.
     QStringList takeAnnouncements()
     {
-        QCoreApplication::processEvents(); // announcements of one turn are spoken together
+        endTurn();
         QStringList spoken;
         for (const TSentEvent &event : std::as_const(events())) {
             if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
@@ -124,6 +128,16 @@ inline QString readLabel(QAccessibleInterface *from, const QString &start)
     return QString();
 }
 
+// Every line of the shown list under `from`, scrolled into view or not.
+inline QStringList listLines(QAccessibleInterface *from)
+{
+    QStringList lines;
+    const QList<QAccessibleInterface *> lists = findAll(from, QAccessible::List);
+    for (int row = 0; !lists.isEmpty() && row < lists.first()->childCount(); ++row)
+        lines << lists.first()->child(row)->text(QAccessible::Name);
+    return lines;
+}
+
 // Performs the first (default) action of the shown control with `role` and `name`.
 #define A11Y_DO(from, role, name)                                                                  \
     do {                                                                                           \
@@ -133,7 +147,7 @@ inline QString readLabel(QAccessibleInterface *from, const QString &start)
         const QStringList actions_ = control_->actionInterface()->actionNames();                  \
         QVERIFY(!actions_.isEmpty());                                                              \
         control_->actionInterface()->doAction(actions_.first());                                   \
-        QCoreApplication::processEvents(); /* each request of the bridge is a turn of its own */  \
+        a11y::endTurn(); /* each request of the bridge is a turn of its own */                    \
     } while (false)
 
 #define A11Y_PRESS(from, name) A11Y_DO((from), QAccessible::Button, (name))

@@ -115,6 +115,13 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     A11Y_PRESS(practice, medal);
     QVERIFY(!find(practice, Button, medal));
 
+    // The answers: the hand's numbers on their tiles, then the lines of the list.
+    A11Y_PRESS(practice, QStringLiteral("看答案"));
+    for (const char *number : {"1", "2", "3", "4"})
+        QVERIFY(find(practice, QAccessible::StaticText, QString::fromUtf8(number)));
+    QCOMPARE(listLines(practice), Play24Frame->lboxAnswer->lines());
+    A11Y_PRESS(practice, QStringLiteral("看好了"));
+
     A11Y_PRESS(practice, QStringLiteral("退出"));
     QVERIFY(screen(QStringLiteral("首页")));
     QVERIFY(!screen(QStringLiteral("24点练习")));
@@ -181,6 +188,8 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     QVERIFY(find(practice, Button, QStringLiteral("5"))->state().offscreen);
     A11Y_PRESS(practice, QStringLiteral("5"));
     QCOMPARE(PinshuScreens::selectedSum(), 21);
+    A11Y_PRESS(practice, QStringLiteral("答错了")); // the closed board's hint
+    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("本题已结束，请换牌!")});
     PinshuScreens::endVerdictDisplay(board);
 
     // 5 + 7 + 8: the tick, then the solved puzzle counted and the next one dealt.
@@ -194,11 +203,7 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
 
     // The answers, read as a list, and back to the board.
     A11Y_PRESS(practice, QStringLiteral("看答案"));
-    QStringList read;
-    for (QAccessibleInterface *line : findAll(practice, QAccessible::ListItem))
-        read << line->text(QAccessible::Name);
-    QVERIFY(!read.isEmpty());
-    QCOMPARE(read, PlayPinshuFrame->lboxAnswer->lines());
+    QCOMPARE(listLines(practice), PlayPinshuFrame->lboxAnswer->lines());
     A11Y_PRESS(practice, QStringLiteral("看好了"));
     QVERIFY(find(practice, Button, QStringLiteral("看答案")));
 
