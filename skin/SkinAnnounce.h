@@ -25,16 +25,15 @@ void nameScreen(QWidget *screen, const QString &name);
 // The kit's controls call this when what `widget` reads has changed.
 void accessibleTextChanged(QWidget *widget);
 
-// The live region of one window.
+// The live region of one window; its accessible name is the latest announcement.
 class TSkinLiveRegion : public QWidget {
     Q_OBJECT
 public:
     // The live region of `window`, made on first use.
     static TSkinLiveRegion *of(QWidget *window);
 
+    // Announces `text` for `source` once the current turn of the event loop is over.
     void queue(QWidget *source, const QString &text);
-    // The latest announcement, as the screen reader reads it.
-    QString text() const { return accessibleName(); }
 
 private:
     explicit TSkinLiveRegion(QWidget *window);
