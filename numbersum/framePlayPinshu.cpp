@@ -10,6 +10,7 @@
 #include "skin/LabelRow.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCheckBox.h"
 #include "skin/SkinImage.h"
@@ -81,6 +82,7 @@ void setPinshuRandomSource(TRandomSource *source)
 TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner) : QWidget(owner)
 {
     setObjectName(QStringLiteral("PlayPinshuFrame"));
+    nameScreen(this, QStringLiteral("凑数练习"));
 
     imgBG = new TSkinPicture(this);
     imgBG->setObjectName(QStringLiteral("imgBG"));
@@ -160,6 +162,7 @@ void TPlayPinshuFrame::buildTop()
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setFit(TSkinPicture::TFit::Fit);
     imgTitle->setPicture(QStringLiteral(":/pictures/title-practice-numbersum.svg"));
+    imgTitle->setAccessibleName(QStringLiteral("凑数练习"));
     auto *titleFill = new QVBoxLayout(pnlTitle);
     titleFill->setContentsMargins(0, 0, 0, 0);
     titleFill->addWidget(imgTitle);
@@ -183,6 +186,7 @@ void TPlayPinshuFrame::buildTop()
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbHistory->addItem(QStringLiteral("　解答正确："), Qt::black);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
+    announceChanges(lbHistory);
 
     lbTime = new TMultiColorLabel(pnlCounters);
     lbTime->setObjectName(QStringLiteral("lbTime"));

@@ -8,6 +8,7 @@
 #include "TallyoPictures.h"
 #include "skin/Hint.h"
 #include "skin/KeyTaps.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinImageList.h"
@@ -84,6 +85,7 @@ TFramePinshu::TFramePinshu(QWidget *owner) : QWidget(owner)
     imgResult->setImageList(imgListResult);
     imgResult->setImageIndex(-1);
     imgResult->setAttribute(Qt::WA_TransparentForMouseEvents); // taps go to the mask
+    announceChanges(imgResult);
 
     card1_Material = new TSkinButtonMaterial(TSkinButtonLook::card(48), this);
     card1_Material->setObjectName(QStringLiteral("card1_Material"));

@@ -4,6 +4,7 @@
 #include "shell/ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinEdit.h"
 #include "skin/SkinImage.h"
@@ -52,6 +53,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     : QWidget(owner)
 {
     setObjectName(QStringLiteral("FrameLogin"));
+    nameScreen(this, QStringLiteral("登录"));
 
     imgBackground = new TSkinPicture(this);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
@@ -77,6 +79,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setFit(TSkinPicture::TFit::Fit);
     logo->setPicture(QStringLiteral(":/pictures/login-logo.svg"));
+    logo->setAccessibleName(QStringLiteral("Tallyo"));
     logo->setGeometry(pnlLogo->rect());
     imgHead = new TSkinPicture(pnlLogo);
     imgHead->setObjectName(QStringLiteral("imgHead"));

@@ -5,6 +5,7 @@
 #include "shell/ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinImageList.h"
 #include "skin/SkinPageControl.h"
@@ -58,6 +59,7 @@ TFrameMain::TFrameMain(QWidget *owner)
     : QWidget(owner)
 {
     setObjectName(QStringLiteral("FrameMain"));
+    nameScreen(this, QStringLiteral("首页"));
     resize(kDesignWidth, kDesignHeight);
 
     imgBG = new TSkinPicture(this);

@@ -1,5 +1,7 @@
 #include "skin/Hint.h"
 
+#include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinTheme.h"
 
 #include <QPainter>
@@ -21,6 +23,7 @@ THint *THint::showHint(QWidget *parent, const QString &text, int bottomMargin, i
 THint::THint(QWidget *parent, const QString &text, int bottomMargin, int stepMs)
     : QWidget(parent), FText(text), FBottomMargin(bottomMargin), FTimer(new QTimer(this))
 {
+    installSkinAccessibility();
     const int stepOverride = skinDurations().hintStepMs;
     FStepMs = stepOverride >= 0 ? stepOverride : qMax(0, stepMs);
     setObjectName(QStringLiteral("hint"));
@@ -29,6 +32,7 @@ THint::THint(QWidget *parent, const QString &text, int bottomMargin, int stepMs)
     placeInParent();
     show();
     raise();
+    announce(this, FText);
 
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, &THint::fadeStep);

@@ -11,7 +11,8 @@ class QTimer;
 // 20 (at most the parent's width), centred horizontally, its bottom edge
 // `bottomMargin` above the parent's bottom. It stays fully opaque for
 // skinDurations().hintOpaqueMs, then loses 0.1 of opacity every `stepMs`
-// until it is gone and frees itself. Taps go through it to the screen.
+// until it is gone and frees itself. Taps go through it to the screen. Its text is announced
+// to assistive technology as it appears.
 class THint : public QWidget {
     Q_OBJECT
 public:

@@ -31,23 +31,37 @@ void TKeyTaps::bind(int key, QWidget *control) { FBindings.append({key, control}
 
 bool TKeyTaps::tap(QWidget *control) { return control && tap(control, control->rect()); }
 
-bool TKeyTaps::tap(QWidget *control, const QRect &area)
+std::optional<QPoint> TKeyTaps::landingPoint(QWidget *control, const QRect &area)
 {
     if (!control || !control->isVisible() || !control->isEnabled() || area.isEmpty())
-        return false;
+        return std::nullopt;
     QWidget *window = control->window();
     for (const QPoint &at : landingPoints(area)) {
         QWidget *hit = window->childAt(control->mapTo(window, at));
-        if (hit != control && !control->isAncestorOf(hit))
-            continue;
-        // The press may hide or disable the control; the release still goes where the press went.
-        QPointer<QWidget> target(control);
-        sendButton(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        if (target)
-            sendButton(target, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        return true;
+        if (hit == control || control->isAncestorOf(hit))
+            return at;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool TKeyTaps::reachable(QWidget *control) { return control && reachable(control, control->rect()); }
+
+bool TKeyTaps::reachable(QWidget *control, const QRect &area)
+{
+    return landingPoint(control, area).has_value();
+}
+
+bool TKeyTaps::tap(QWidget *control, const QRect &area)
+{
+    const std::optional<QPoint> at = landingPoint(control, area);
+    if (!at)
+        return false;
+    // The press may hide or disable the control; the release still goes where the press went.
+    QPointer<QWidget> target(control);
+    sendButton(target, QEvent::MouseButtonPress, *at, Qt::LeftButton);
+    if (target)
+        sendButton(target, QEvent::MouseButtonRelease, *at, Qt::NoButton);
+    return true;
 }
 
 bool TKeyTaps::eventFilter(QObject *watched, QEvent *event)

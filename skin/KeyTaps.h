@@ -9,9 +9,12 @@
 #include "skin/KeyRepeat.h"
 
 #include <QList>
+#include <QPoint>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+
+#include <optional>
 
 class QRect;
 class QWidget;
@@ -29,11 +32,17 @@ public:
     // reach it. `area` (in the control's coordinates) narrows where the finger may land.
     static bool tap(QWidget *control);
     static bool tap(QWidget *control, const QRect &area);
+    // Whether a finger could tap `control` (within `area`) now: shown, enabled, not covered.
+    static bool reachable(QWidget *control);
+    static bool reachable(QWidget *control, const QRect &area);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where a finger lands on `control` within `area`; none when it cannot reach it.
+    static std::optional<QPoint> landingPoint(QWidget *control, const QRect &area);
+
     QWidget *FOwner;
     QList<QPair<int, QPointer<QWidget>>> FBindings;
     TKeyRepeat FRepeat;

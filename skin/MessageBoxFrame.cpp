@@ -1,6 +1,8 @@
 #include "skin/MessageBoxFrame.h"
 
 #include "skin/FrameNavigator.h"
+#include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinTheme.h"
 
@@ -46,6 +48,7 @@ QLabel *boxLabel(QWidget *parent, int pixelSize, int weight, const QColor &color
 
 TMessageBoxFrame::TMessageBoxFrame(QWidget *parent) : QWidget(parent), FCard(new TBoxCard(this))
 {
+    installSkinAccessibility();
     setObjectName(QStringLiteral("MessageBoxFrame"));
     FTitle = boxLabel(FCard, 20, QFont::Bold, TSkinPalette::Text);
     FMessage = boxLabel(FCard, 17, QFont::Normal, TSkinPalette::Text);
@@ -169,6 +172,7 @@ void TMessageBoxFrame::showEvent(QShowEvent *event)
     fillParent();
     raise();
     QWidget::showEvent(event);
+    announce(this, QStringList{title(), message(), detail()}.join(QLatin1Char(' ')).trimmed());
 }
 
 bool TMessageBoxFrame::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,8 @@ class TFrameNavigator;
 //   4. calls the answer handler with the box,
 // and then the box frees itself (later, so the handler may still read it).
 // Leaving the box by the back key calls no handler and frees the box.
+// A screen reader meets it as a dialog named after its title; its texts are announced as it
+// appears.
 class TMessageBoxFrame : public QWidget {
     Q_OBJECT
 public:

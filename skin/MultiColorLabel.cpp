@@ -1,5 +1,7 @@
 #include "skin/MultiColorLabel.h"
 
+#include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinTheme.h"
 
 #include <QEvent>
@@ -14,8 +16,11 @@ TColorTextItem::TColorTextItem(TMultiColorLabel *owner, const QString &text, con
 
 void TColorTextItem::setText(const QString &text)
 {
+    if (text == FText)
+        return;
     FText = text;
     FOwner->itemChanged();
+    accessibleTextChanged(FOwner);
 }
 
 void TColorTextItem::setColor(const QColor &color)
@@ -37,6 +42,7 @@ QFont TColorTextItem::font() const
 
 TMultiColorLabel::TMultiColorLabel(QWidget *parent) : QWidget(parent)
 {
+    installSkinAccessibility();
     setFont(skinFont(15));
 }
 
@@ -44,6 +50,7 @@ TColorTextItem &TMultiColorLabel::addItem(const QString &text, const QColor &col
 {
     FItems.push_back(std::make_unique<TColorTextItem>(this, text, color));
     itemChanged();
+    accessibleTextChanged(this);
     return *FItems.back();
 }
 

@@ -35,6 +35,7 @@ private:
 // "用时" 12 "秒" with the number in blue. Screens rewrite single pieces.
 // With a smallest size set, a line too wide for the label is drawn smaller, every piece by the
 // same factor, so a number is never cut off; the line never goes below that size.
+// A screen reader reads the whole line as one text.
 class TMultiColorLabel : public QWidget {
     Q_OBJECT
 public:

@@ -1,24 +1,41 @@
 #include "skin/SkinAccessible.h"
 
+#include "skin/Hint.h"
 #include "skin/KeyTaps.h"
+#include "skin/MessageBoxFrame.h"
+#include "skin/MultiColorLabel.h"
+#include "skin/SkinAccessibleBase.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinPageControl.h"
 #include "skin/SkinPanel.h"
 
-#include <QAccessibleWidget>
-#include <QHash>
-#include <QPointer>
-#include <QWindow>
+#include <functional>
 
 namespace {
+const char *const kDecorativeProperty = "skinDecorative";
+
+QList<QObject *> readableChildren(const QWidget *parent)
+{
+    QList<QObject *> children;
+    for (QObject *object : parent->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !isDecorative(child))
+            children << child;
+    }
+    return children;
+}
+
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
 
 // A control that takes taps: a button while a handler listens, named by what it shows.
-class TTapAccessible : public QAccessibleWidget {
+class TTapAccessible : public TKitAccessible {
 public:
-    TTapAccessible(QWidget *widget, QAccessible::Role idleRole)
-        : QAccessibleWidget(widget, idleRole)
-    {
-    }
+    using TKitAccessible::TKitAccessible;
 
     QString text(QAccessible::Text kind) const override
     {
@@ -30,7 +47,12 @@ public:
 
     QAccessible::Role role() const override
     {
-        return takesTaps() ? QAccessible::Button : QAccessibleWidget::role();
+        return takesTaps() ? QAccessible::Button : idleRole();
+    }
+
+    QAccessible::State state() const override
+    {
+        return takesTaps() ? tapState() : QAccessibleWidget::state();
     }
 
     QStringList actionNames() const override
@@ -52,8 +74,10 @@ public:
 protected:
     virtual QString shownText() const = 0;
     virtual bool takesTaps() const = 0;
+    virtual QAccessible::Role idleRole() const = 0;
 };
 
+// A panel: a button when tapped, a label when it only shows a caption, else a pane.
 class TPanelAccessible : public TTapAccessible {
 public:
     explicit TPanelAccessible(TSkinPanel *panel) : TTapAccessible(panel, QAccessible::Pane) {}
@@ -62,6 +86,10 @@ protected:
     TSkinPanel *panel() const { return static_cast<TSkinPanel *>(widget()); }
     QString shownText() const override { return panel()->caption(); }
     bool takesTaps() const override { return panel()->isTapTarget(); }
+    QAccessible::Role idleRole() const override
+    {
+        return panel()->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+    }
 };
 
 class TPictureAccessible : public TTapAccessible {
@@ -80,142 +108,120 @@ protected:
                                            : QString();
     }
     bool takesTaps() const override { return picture()->isTapTarget(); }
+    QAccessible::Role idleRole() const override { return QAccessible::Graphic; }
 };
 
-// One tab of a page control's bar; it has no widget of its own.
-class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A widget that reads one text: a multi-colour label, the hint, the live region.
+class TTextAccessible : public TKitAccessible {
 public:
-    TTabAccessible(QWidget *bar, TSkinPageControl *control, int index)
-        : FBar(bar), FControl(control), FIndex(index)
+    TTextAccessible(QWidget *widget, QAccessible::Role role, std::function<QString()> shown)
+        : TKitAccessible(widget, role), FShown(std::move(shown))
     {
     }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
-    }
-
-    bool isValid() const override { return FBar && FControl && FIndex < FControl->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return FBar ? FBar->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(FBar);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && isValid() ? FControl->page(FIndex)->caption() : QString();
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString given = widget()->accessibleName();
+        return given.isEmpty() ? FShown() : given;
     }
-    void setText(QAccessible::Text, const QString &) override {}
-
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect area = FControl->tabRect(FIndex);
-        return QRect(FControl->mapToGlobal(area.topLeft()), area.size());
-    }
-
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        if (!isValid())
-            return state;
-        state.selectable = true;
-        state.selected = FControl->activePageIndex() == FIndex;
-        state.invisible = !FBar->isVisible() || !FControl->page(FIndex)->isTabVisible();
-        return state;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &action) override
-    {
-        if (action != pressAction() || !isValid())
-            return;
-        const QRect area = FControl->tabRect(FIndex);
-        TKeyTaps::tap(FBar, QRect(FBar->mapFrom(FControl, area.topLeft()), area.size()));
-    }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<QWidget> FBar;
-    QPointer<TSkinPageControl> FControl;
-    int FIndex;
+    std::function<QString()> FShown;
 };
 
-// The tab bar: a list of page tabs, made on demand and kept for the bar's life.
-class TTabBarAccessible : public QAccessibleWidget {
+// A widget that holds others: the window, a named screen (a pane), a page, the message box
+// (a dialog named after its title), or a plain grouping.
+class TContainerAccessible : public TKitAccessible {
 public:
-    TTabBarAccessible(QWidget *bar, TSkinPageControl *control)
-        : QAccessibleWidget(bar, QAccessible::PageTabList), FControl(control)
-    {
-    }
-    ~TTabBarAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(FTabs))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit TContainerAccessible(QWidget *widget) : TKitAccessible(widget, QAccessible::Client) {}
 
-    int childCount() const override { return FControl ? FControl->count() : 0; }
-
-    QAccessibleInterface *child(int index) const override
+    QAccessible::Role role() const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (const auto found = FTabs.constFind(index); found != FTabs.cend())
-            return QAccessible::accessibleInterface(*found);
-        auto *tab = new TTabAccessible(widget(), FControl, index);
-        FTabs.insert(index, QAccessible::registerAccessibleInterface(tab));
-        return tab;
+        if (widget()->isWindow())
+            return QAccessible::Window;
+        if (qobject_cast<TMessageBoxFrame *>(widget()))
+            return QAccessible::Dialog;
+        if (!text(QAccessible::Name).isEmpty())
+            return QAccessible::Pane;
+        return QAccessible::Client;
     }
 
-    int indexOfChild(const QAccessibleInterface *child) const override
+    QString text(QAccessible::Text kind) const override
     {
-        for (auto it = FTabs.cbegin(); it != FTabs.cend(); ++it) {
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        }
-        return -1;
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty())
+            return own;
+        if (auto *box = qobject_cast<TMessageBoxFrame *>(widget()))
+            return box->title();
+        if (auto *page = qobject_cast<TSkinTabSheet *>(widget()))
+            return page->caption();
+        return own;
     }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int index = 0; index < childCount(); ++index) {
-            QAccessibleInterface *tab = child(index);
-            if (tab && tab->rect().contains(x, y))
-                return tab;
-        }
-        return nullptr;
-    }
-
-private:
-    QPointer<TSkinPageControl> FControl;
-    mutable QHash<int, QAccessible::Id> FTabs;
 };
 
 QAccessibleInterface *skinAccessibleFactory(const QString &className, QObject *object)
 {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (QAccessibleInterface *control = controlAccessible(className, object))
+        return control;
     if (auto *panel = qobject_cast<TSkinPanel *>(object))
         return new TPanelAccessible(panel);
     if (auto *picture = qobject_cast<TSkinPictureBox *>(object))
         return new TPictureAccessible(picture);
-    if (className == QLatin1String("TSkinTabBar")) {
-        if (auto *control = qobject_cast<TSkinPageControl *>(object->parent()))
-            return new TTabBarAccessible(static_cast<QWidget *>(object), control);
-    }
+    if (auto *label = qobject_cast<TMultiColorLabel *>(object))
+        return new TTextAccessible(label, QAccessible::StaticText, [label] { return label->text(); });
+    if (auto *hint = qobject_cast<THint *>(object))
+        return new TTextAccessible(hint, QAccessible::StaticText, [hint] { return hint->text(); });
+    if (auto *region = qobject_cast<TSkinLiveRegion *>(object))
+        return new TTextAccessible(region, QAccessible::Notification, [] { return QString(); });
+    // Asked last for the plain QWidget a class builds on: containers Qt has no interface for.
+    if (className == QLatin1String("QWidget"))
+        return new TContainerAccessible(widget);
     return nullptr;
 }
 
 } // namespace
+
+int TKitAccessible::childCount() const { return int(readableChildren(widget()).size()); }
+
+QAccessibleInterface *TKitAccessible::child(int index) const
+{
+    const QList<QObject *> children = readableChildren(widget());
+    return index >= 0 && index < children.size()
+               ? QAccessible::queryAccessibleInterface(children.at(index))
+               : nullptr;
+}
+
+int TKitAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child && child->object() ? int(readableChildren(widget()).indexOf(child->object())) : -1;
+}
+
+QAccessible::State TKitAccessible::tapState() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!state.invisible && !state.disabled && !TKeyTaps::reachable(widget()))
+        state.offscreen = true;
+    return state;
+}
+
+bool isDecorative(QWidget *widget)
+{
+    if (widget->property(kDecorativeProperty).toBool())
+        return true;
+    if (auto *picture = qobject_cast<TSkinPictureBox *>(widget))
+        return !picture->isTapTarget() && spokenName(widget).isEmpty();
+    if (auto *panel = qobject_cast<TSkinPanel *>(widget))
+        return !panel->isTapTarget() && spokenName(widget).isEmpty()
+               && readableChildren(widget).isEmpty();
+    return false;
+}
+
+void setAccessibleDecorative(QWidget *widget) { widget->setProperty(kDecorativeProperty, true); }
 
 void installSkinAccessibility()
 {

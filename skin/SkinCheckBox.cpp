@@ -1,5 +1,6 @@
 #include "skin/SkinCheckBox.h"
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinTheme.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ TSkinCheckBox::TSkinCheckBox(QWidget *parent) : TSkinCheckBox(QString(), parent)
 
 TSkinCheckBox::TSkinCheckBox(const QString &caption, QWidget *parent) : QAbstractButton(parent)
 {
+    installSkinAccessibility();
     setText(caption);
     setCheckable(true);
     setFont(skinFont(15));

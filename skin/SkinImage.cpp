@@ -1,6 +1,7 @@
 #include "skin/SkinImage.h"
 
 #include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,6 +69,8 @@ void TSkinImage::setImageList(TSkinImageList *list)
     if (list)
         FListChanged = connect(list, &TSkinImageList::changed, this, qOverload<>(&QWidget::update));
     update();
+    if (accessibleName().isEmpty())
+        accessibleTextChanged(this);
 }
 
 void TSkinImage::setImageIndex(int index)
@@ -76,6 +79,8 @@ void TSkinImage::setImageIndex(int index)
         return;
     FIndex = index;
     update();
+    if (accessibleName().isEmpty())
+        accessibleTextChanged(this);
 }
 
 bool TSkinImage::showsPicture() const

@@ -33,7 +33,8 @@ void TSkinTabSheet::setIcons(int iconIndex, int pressedIconIndex)
 }
 
 // The bar under the pages: draws the tabs and turns taps into tab indexes.
-// The screen reader sees each tab on its own (SkinAccessible.cpp knows the bar by its class name).
+// The screen reader sees each tab on its own (SkinAccessibleControls.cpp knows the bar by its
+// class name).
 class TSkinTabBar : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "skin/SkinPanel.h"
 
 #include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinTheme.h"
 
 #include <QEvent>
@@ -41,8 +42,12 @@ void TSkinPanel::setBorder(const QColor &color, qreal width)
 
 void TSkinPanel::setCaption(const QString &caption)
 {
+    if (caption == FCaption)
+        return;
     FCaption = caption;
     update();
+    if (accessibleName().isEmpty())
+        accessibleTextChanged(this);
 }
 
 void TSkinPanel::setCaptionFont(const QFont &font)

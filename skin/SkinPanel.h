@@ -12,7 +12,8 @@
 // and off at run time, a border, and a caption. It is also a tap target, so
 // screens use it as an overlay or a big touch area. Disabled panels (and
 // panels inside a disabled parent) draw a washed-out look. The screen reader names a panel
-// after its caption unless the screen gives it an accessible name of its own.
+// after its caption unless the screen gives it an accessible name of its own, and reads a
+// panel that only shows a caption as a label.
 class TSkinPanel : public QWidget {
     Q_OBJECT
 public:

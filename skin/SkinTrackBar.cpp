@@ -1,5 +1,6 @@
 #include "skin/SkinTrackBar.h"
 
+#include "skin/SkinAccessible.h"
 #include "skin/SkinTheme.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 TSkinTrackBar::TSkinTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
+    installSkinAccessibility();
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -29,6 +31,14 @@ int TSkinTrackBar::valueAt(qreal x) const
         return minimum();
     const qreal fraction = qBound<qreal>(0, (x - left) / span, 1);
     return minimum() + qRound(fraction * (maximum() - minimum()));
+}
+
+int TSkinTrackBar::positionOf(int value) const
+{
+    if (maximum() == minimum())
+        return qRound(thumbRadius());
+    const qreal span = width() - 2 * thumbRadius();
+    return qRound(thumbRadius() + span * (value - minimum()) / (maximum() - minimum()));
 }
 
 void TSkinTrackBar::mousePressEvent(QMouseEvent *event)

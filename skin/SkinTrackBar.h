@@ -11,6 +11,8 @@ public:
     explicit TSkinTrackBar(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // Where on the bar (x) the thumb stands for `value`; a tap there sets it.
+    int positionOf(int value) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

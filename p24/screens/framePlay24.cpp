@@ -11,6 +11,7 @@
 #include "skin/LabelRow.h"
 #include "skin/MessageBoxFrame.h"
 #include "skin/MultiColorLabel.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCheckBox.h"
 #include "skin/SkinImage.h"
@@ -70,6 +71,7 @@ TPlay24Frame::TPlay24Frame(QWidget *owner)
     : QWidget(owner), FLayout(kDesignSize)
 {
     setObjectName(QStringLiteral("Play24Frame"));
+    nameScreen(this, QStringLiteral("24点练习"));
 
     imgBG = new TSkinPicture(this);
     imgBG->setObjectName(QStringLiteral("imgBG"));
@@ -113,6 +115,7 @@ void TPlay24Frame::buildTop()
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setFit(TSkinPicture::TFit::Fit);
     imgTitle->setPicture(QStringLiteral(":/pictures/title-practice-24point.svg"));
+    imgTitle->setAccessibleName(QStringLiteral("24点练习"));
     FLayout.place(imgTitle, QRect(70, 2, 220, 40));
 
     const struct {
@@ -158,6 +161,7 @@ void TPlay24Frame::buildTop()
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
     lbHistory->addItem(QStringLiteral("　解答正确："), TSkinPalette::Text);
     lbHistory->addItem(QStringLiteral("0"), TSkinPalette::Blue);
+    announceChanges(lbHistory);
 
     lbTime = new TMultiColorLabel(counters);
     lbTime->setObjectName(QStringLiteral("lbTime"));
@@ -288,9 +292,10 @@ void TPlay24Frame::buildOverlay()
     imgListOK->setObjectName(QStringLiteral("imgListOK"));
     for (const QString &path : TallyoPictures::successes())
         imgListOK->addPicture(path);
-    const QString successNames[] = {QStringLiteral("奖杯"), QStringLiteral("星星"),
-                                    QStringLiteral("奖牌"), QStringLiteral("彩虹"),
-                                    QStringLiteral("烟花")};
+    // Each picture is named with the words written on it.
+    const QString successNames[] = {QStringLiteral("奖杯：太棒了！"), QStringLiteral("星星：真厉害！"),
+                                    QStringLiteral("奖牌：你真棒！"), QStringLiteral("彩虹：答对啦！"),
+                                    QStringLiteral("烟花：好极了！")};
     for (int picture = 0; picture < imgListOK->count() && picture < 5; ++picture)
         imgListOK->setPictureName(picture, successNames[picture]);
     imgOK = new TSkinImage(pnlOKCard);
@@ -299,6 +304,7 @@ void TPlay24Frame::buildOverlay()
     imgOK->setImageList(imgListOK);
     FLayout.place(imgOK, QRect(10, 10, 200, 200));
     connect(imgOK, &TSkinImage::clicked, this, &TPlay24Frame::pnlOKClick);
+    announceChanges(imgOK);
     pnlOK->hide();
 }
 

@@ -35,6 +35,8 @@ TFrameP24setup::TFrameP24setup(QWidget *owner)
     SkinImageListTitle = new TSkinImageList(this);
     for (const QString &path : TallyoPictures::titles())
         SkinImageListTitle->addPicture(path);
+    SkinImageListTitle->setPictureName(0, QStringLiteral("24点"));
+    SkinImageListTitle->setPictureName(1, QStringLiteral("凑数"));
     pnlSetTitle = new TSkinPanel(this);
     pnlSetTitle->setObjectName(QStringLiteral("pnlSetTitle"));
     pnlSetTitle->setFillDrawn(false);

@@ -8,6 +8,8 @@
 #include "TallyoPictures.h"
 #include "skin/KeyTaps.h"
 #include "skin/MultiColorLabel.h"
+#include "skin/SkinAccessible.h"
+#include "skin/SkinAnnounce.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinImageList.h"
@@ -61,6 +63,7 @@ TCardSlot::TCardSlot(int slot, TSkinImageList *pictures, QWidget *parent)
     imgCard->setObjectName(QStringLiteral("imgCard%1").arg(slot + 1));
     imgCard->setFit(TSkinImage::TFit::Stretch);
     imgCard->setImageList(pictures);
+    setAccessibleDecorative(imgCard); // the number layer says what the card shows
 
     pnlSub = new TSkinPanel(this);
     pnlSub->setObjectName(QStringLiteral("pnlSub%1").arg(slot + 1));
@@ -225,6 +228,7 @@ TFrame24::TFrame24(QWidget *owner)
     pnlMsg->setCaptionColor(TSkinPalette::Blue);
     FLayout.place(pnlMsg, QRect(0, 0, 369, 50));
     pnlMsg->hide();
+    announceChanges(pnlMsg);
 
     TmrMsg = new TSkinTimer(2000, this);
     TmrMsg->setObjectName(QStringLiteral("TmrMsg"));
@@ -395,6 +399,7 @@ void TFrame24::CardClick()
 void TFrame24::putResult(TMultiColorLabel *line, int slot, int result)
 {
     line->item(1).setText(expText);
+    announce(line, line->text());
     TAcard &card = FCards->getCard(slot);
     card.setCardNumber(result);
     card.setCardSuit(BlankFaceIndex);

@@ -152,7 +152,7 @@ void tst_TapNames::p24ControlsAreNamedInEveryState()
     VERIFY_ALL_NAMED();
     for (QObject *shown : {static_cast<QObject *>(screen->pnlOK), static_cast<QObject *>(screen->pnlOKCard),
                            static_cast<QObject *>(screen->imgOK)})
-        QCOMPARE(spokenName(shown), QStringLiteral("奖牌"));
+        QCOMPARE(spokenName(shown), QStringLiteral("奖牌：你真棒！"));
     QCOMPARE(QAccessible::queryAccessibleInterface(screen->pnlOK)->role(), QAccessible::Button);
     tap(screen->pnlOK);
 

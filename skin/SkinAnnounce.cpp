@@ -1,0 +1,125 @@
+#include "skin/SkinAnnounce.h"
+
+#include "skin/SkinAccessible.h"
+
+#include <QAccessible>
+#include <QEvent>
+
+namespace {
+const char *const kAnnouncedProperty = "skinAnnounced";
+
+QString readText(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Announces a marked widget as it appears.
+class TAppearanceWatch : public QObject {
+public:
+    static TAppearanceWatch *instance()
+    {
+        static TAppearanceWatch watch;
+        return &watch;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            announce(widget, readText(widget));
+        }
+        return false;
+    }
+};
+
+// Marks and separators end a piece of speech by themselves; other pieces get a comma.
+QString joined(const QStringList &pieces)
+{
+    static const QString stops = QStringLiteral("。！？，：；!?.,:;");
+    QString text;
+    for (const QString &piece : pieces) {
+        if (!text.isEmpty() && !stops.contains(text.back()))
+            text += QStringLiteral("，");
+        text += piece;
+    }
+    return text;
+}
+} // namespace
+
+void announce(QWidget *source, const QString &text)
+{
+    if (!source || text.trimmed().isEmpty() || !QAccessible::isActive())
+        return;
+    TSkinLiveRegion::of(source->window())->queue(source, text);
+}
+
+void announceChanges(QWidget *widget)
+{
+    widget->setProperty(kAnnouncedProperty, true);
+    widget->installEventFilter(TAppearanceWatch::instance());
+}
+
+void nameScreen(QWidget *screen, const QString &name)
+{
+    installSkinAccessibility();
+    screen->setAccessibleName(name);
+    announceChanges(screen);
+}
+
+void accessibleTextChanged(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (widget->property(kAnnouncedProperty).toBool() && widget->isVisible())
+        announce(widget, readText(widget));
+}
+
+TSkinLiveRegion *TSkinLiveRegion::of(QWidget *window)
+{
+    auto *region = window->findChild<TSkinLiveRegion *>(QString(), Qt::FindDirectChildrenOnly);
+    return region ? region : new TSkinLiveRegion(window);
+}
+
+TSkinLiveRegion::TSkinLiveRegion(QWidget *window) : QWidget(window)
+{
+    installSkinAccessibility();
+    setObjectName(QStringLiteral("liveRegion"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void TSkinLiveRegion::queue(QWidget *source, const QString &text)
+{
+    for (auto it = FPending.begin(); it != FPending.end(); ++it) {
+        if (it->first == source) {
+            FPending.erase(it);
+            break;
+        }
+    }
+    FPending.append({source, text});
+    if (FPending.size() == 1) // one message for the whole turn of the event loop
+        QMetaObject::invokeMethod(this, &TSkinLiveRegion::speak, Qt::QueuedConnection);
+}
+
+void TSkinLiveRegion::speak()
+{
+    // A source gone from view by now (a screen passed through at once) has nothing to say.
+    QStringList pieces;
+    for (const auto &[source, text] : std::as_const(FPending)) {
+        if (source && source->isVisible())
+            pieces << text;
+    }
+    FPending.clear();
+    if (pieces.isEmpty())
+        return;
+    // Shown afresh, the notification is spoken even when its text repeats the last one.
+    hide();
+    setAccessibleName(joined(pieces));
+    lower();
+    show();
+}
