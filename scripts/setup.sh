@@ -15,9 +15,9 @@ packages=(
   # run: Chinese text and the sound cues (Qt Multimedia's GStreamer back end, mp3 decoding)
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the Debian package: dependencies from the program's libraries, checks of the menu entry
-  # and the AppStream metadata
-  dpkg-dev desktop-file-utils appstream
+  # the Debian package: dependencies from the program's libraries (CPack finds them with file),
+  # checks of the menu entry and the AppStream metadata
+  dpkg-dev file desktop-file-utils appstream
   # bench/startup.sh: a virtual screen and a window finder
   xvfb xauth xdotool
 )
