@@ -121,9 +121,12 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     }
     const QStringList signIn = TallyoPictures::signInIcons();
     const int signInLeft[] = {67, 136, 205};
+    const QString signInNames[] = {QStringLiteral("聊天"), QStringLiteral("手机"),
+                                   QStringLiteral("邮箱")};
     for (int i = 0; i < signIn.size() && i < 3; ++i) {
         auto *way = new TSkinPicture(pnlLoginType);
         way->setObjectName(QStringLiteral("imgThird%1").arg(i + 1));
+        way->setAccessibleName(signInNames[i]); // what each picture shows
         way->setPicture(signIn.at(i));
         way->setGeometry(signInLeft[i], 40, 42, 41);
     }

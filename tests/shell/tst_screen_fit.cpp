@@ -22,6 +22,7 @@
 #include "tests/support/TAppFixture.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -242,10 +243,13 @@ void tst_ScreenFit::signInFieldsAsDesigned()
     QCOMPARE(screen.pixelColor(between).name(), TSkinPalette::Line.name());
 
     const int lefts[] = {67, 136, 205};
+    const QString names[] = {QStringLiteral("聊天"), QStringLiteral("手机"), QStringLiteral("邮箱")};
     for (int i = 0; i < 3; ++i) {
         auto *way = FrameLogin->pnlLoginType->findChild<QWidget *>(QStringLiteral("imgThird%1").arg(i + 1));
         QVERIFY(way);
         QCOMPARE(way->x(), lefts[i]);
+        // A screen reader names each way as the picture shows it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(way)->text(QAccessible::Name), names[i]);
     }
 }
 
