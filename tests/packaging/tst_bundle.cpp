@@ -3,8 +3,8 @@
 // writes nothing, neither into its folder nor anywhere else, until something is solved.
 
 #include "shell/TSingleInstance.h"
+#include "tests/support/Leftovers.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -12,8 +12,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 const QStringList kSounds = {QStringLiteral("0.mp3"), QStringLiteral("1.mp3"),
@@ -24,23 +22,9 @@ const QStringList kSounds = {QStringLiteral("0.mp3"), QStringLiteral("1.mp3"),
 // Every file and folder below `root`, as paths relative to it.
 QSet<QString> contents(const QString &root)
 {
-    QSet<QString> found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.insert(QDir(root).relativeFilePath(it.next()));
-    return found;
+    return leftovers::pathsBelow(root, QDir::AllEntries);
 }
 
-// A process id that runs no more.
-pid_t deadPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 } // namespace
 
 class tst_Bundle : public QObject {
@@ -181,7 +165,7 @@ void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
         bringWindowToFront(&window);
     });
     // Left by a killed write: a start that went on would remove it.
-    const QString stale = bundleFile(QStringLiteral(".Config.ini.%1.0.tmp").arg(deadPid()));
+    const QString stale = bundleFile(QStringLiteral(".Config.ini.%1.0.tmp").arg(leftovers::deadPid()));
     QFile(stale).open(QIODevice::WriteOnly);
 
     QProcess second;

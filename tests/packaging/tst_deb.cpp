@@ -2,14 +2,13 @@
 // started from the unpacked tree (it keeps its store in the configuration folder and nothing
 // beside itself), and the menu entry and AppStream metadata as their validators see them.
 
-#include <QDirIterator>
+#include "tests/support/Leftovers.h"
+
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 const QString kAppId = QStringLiteral("org.tallyo.tallyo");
@@ -29,25 +28,8 @@ TRun run(const QString &program, const QStringList &arguments)
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
-QSet<QString> filesBelow(const QString &root)
-{
-    QSet<QString> found;
-    QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.insert(QDir(root).relativeFilePath(it.next()));
-    return found;
-}
+QSet<QString> filesBelow(const QString &root) { return leftovers::pathsBelow(root, QDir::Files); }
 
-// A process id that runs no more.
-pid_t deadPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 } // namespace
 
 class tst_Deb : public QObject {
@@ -140,7 +122,7 @@ void tst_Deb::unpackedProgramKeepsItsStoreInTheConfigFolder()
     QVERIFY(QDir().mkpath(config + "/tallyo"));
     QVERIFY(QDir().mkpath(home));
     // Temporary files of a killed write: the program removes those of its store at start.
-    const QString stale = QStringLiteral(".Config.ini.%1.0.tmp").arg(deadPid());
+    const QString stale = QStringLiteral(".Config.ini.%1.0.tmp").arg(leftovers::deadPid());
     QFile(config + "/tallyo/" + stale).open(QIODevice::WriteOnly);
     QFile(unpacked("usr/lib/tallyo/" + stale)).open(QIODevice::WriteOnly);
     const QSet<QString> shipped = filesBelow(unpacked(QString()));

@@ -2,6 +2,7 @@
 #include "shell/uDM.h"
 
 #include "StoreTestFiles.h"
+#include "tests/support/Leftovers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,15 +60,6 @@ int runBoundByPermissions(const std::function<int()>& body)
     return WEXITSTATUS(status);
 }
 
-// A process id that runs no more.
-pid_t deadPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 } // namespace
 
@@ -434,7 +426,7 @@ void TestStore::symbolicLinkStaysALink()
 void TestStore::staleTemporaryFilesAreRemoved()
 {
     const QString root = FFolder->path();
-    const QString dead = QString::number(deadPid());
+    const QString dead = QString::number(leftovers::deadPid());
     const QString running = QString::number(getppid());
     const QStringList stale = {".Config.ini." + dead + ".0.tmp", ".config.ini." + dead + ".17.tmp"};
     const QStringList kept = {"Config.ini", ".Config.ini." + running + ".0.tmp",
