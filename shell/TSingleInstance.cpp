@@ -1,21 +1,56 @@
 #include "shell/TSingleInstance.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 // How long a later start tries to reach the first program, which may still be starting.
 constexpr int kKnockAttempts = 40;
 constexpr int kKnockWaitMs = 50;
+
+// An abstract socket address: a leading zero byte, then the name (not zero-terminated).
+struct TAddress {
+    sockaddr_un address{};
+    socklen_t length = 0;
+
+    explicit TAddress(const QString &key)
+    {
+        address.sun_family = AF_UNIX;
+        const QByteArray name = key.toUtf8();
+        const std::size_t size = std::min<std::size_t>(name.size(), sizeof address.sun_path - 1);
+        std::memcpy(address.sun_path + 1, name.constData(), size);
+        length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size);
+    }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&address); }
+};
+
+int newSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+// Abstract names are open to every user of the machine, so each side asks who is at the
+// other end.
+bool peerIsThisUser(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.uid == ::getuid();
+}
 } // namespace
 
 QString TSingleInstance::keyFor(const QString &storeFile)
@@ -35,44 +70,81 @@ QString TSingleInstance::keyFor(const QString &storeFile)
 TSingleInstance::TSingleInstance(const QString &storeFile, QObject *parent)
     : QObject(parent)
     , FKey(keyFor(storeFile))
-    , FLock(QDir::temp().filePath(FKey + QStringLiteral(".lock")))
 {
-    FLock.setStaleLockTime(0); // stale only when its program no longer runs, however old
+}
+
+TSingleInstance::~TSingleInstance()
+{
+    delete FNotifier;
+    if (FListener >= 0)
+        ::close(FListener);
 }
 
 bool TSingleInstance::claim()
 {
-    if (FLock.tryLock(0)) {
-        acceptKnocks();
-        return true;
-    }
-    if (FLock.error() != QLockFile::LockFailedError)
-        return true;
-    QLocalSocket socket;
     for (int attempt = 0; attempt < kKnockAttempts; ++attempt) {
-        socket.connectToServer(FKey);
-        if (socket.waitForConnected(kKnockWaitMs)) {
-            socket.disconnectFromServer();
+        switch (bindName()) {
+        case TBind::Bound:
+        case TBind::Impossible: // no socket at all: run without the guard
+            return true;
+        case TBind::Taken:
+            break;
+        }
+        switch (knock()) {
+        case TKnock::Answered:
             return false;
+        case TKnock::AnsweredByStranger:
+            return true;
+        case TKnock::NoAnswer: // still starting (bound, not listening yet), or just ended
+            break;
         }
         QThread::msleep(kKnockWaitMs);
     }
     return false; // the first program runs but cannot be reached; still only one runs
 }
 
+// Binds the store's name and listens on it, unless another program holds the name.
+TSingleInstance::TBind TSingleInstance::bindName()
+{
+    const int socket = newSocket();
+    if (socket < 0)
+        return TBind::Impossible;
+    const TAddress address(FKey);
+    if (::bind(socket, address.get(), address.length) != 0 || ::listen(socket, 8) != 0) {
+        const TBind result = errno == EADDRINUSE ? TBind::Taken : TBind::Impossible;
+        ::close(socket);
+        return result;
+    }
+    FListener = socket;
+    acceptKnocks();
+    return TBind::Bound;
+}
+
+TSingleInstance::TKnock TSingleInstance::knock() const
+{
+    const int socket = newSocket();
+    if (socket < 0)
+        return TKnock::NoAnswer;
+    const TAddress address(FKey);
+    TKnock result = TKnock::NoAnswer;
+    if (::connect(socket, address.get(), address.length) == 0)
+        result = peerIsThisUser(socket) ? TKnock::Answered : TKnock::AnsweredByStranger;
+    ::close(socket);
+    return result;
+}
+
 void TSingleInstance::acceptKnocks()
 {
-    // We hold the lock, so a socket of that name is left from a program that died.
-    QLocalServer::removeServer(FKey);
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(FServer, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *knock = FServer->nextPendingConnection()) {
-            connect(knock, &QLocalSocket::disconnected, knock, &QObject::deleteLater);
+    FNotifier = new QSocketNotifier(FListener, QSocketNotifier::Read);
+    connect(FNotifier, &QSocketNotifier::activated, this, [this] {
+        const int knocker = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (knocker < 0)
+            return;
+        const bool ours = peerIsThisUser(knocker);
+        ::close(knocker);
+        if (ours)
             emit anotherStartAsked();
-        }
     });
-    FServer->listen(FKey); // without it the program runs, only a later start cannot reach it
 }
 
 void bringWindowToFront(QWidget *window)

@@ -1,15 +1,14 @@
 #pragma once
-// One running program per store. The first start on a Config.ini takes a lock beside the
-// system's temporary files and listens on a local socket, both named after the store's path;
-// a later start on the same store finds the lock taken, knocks on the socket, which asks the
-// first program to bring its window forward, and ends. A lock whose program has died (a
-// crash, a kill) is stale and taken over, so it never blocks a start.
+// One running program per store. The first start on a Config.ini binds a local socket named
+// after the store's path (Linux's abstract names: no file to leave behind, and the name is
+// freed by the kernel when its program ends, however it ends). A later start on the same store
+// finds the name taken, knocks on the socket, which asks the first program to bring its window
+// forward, and ends. Both sides check that the other runs as the same user.
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 class TSingleInstance : public QObject {
@@ -17,14 +16,15 @@ class TSingleInstance : public QObject {
 
 public:
     explicit TSingleInstance(const QString &storeFile, QObject *parent = nullptr);
+    ~TSingleInstance() override;
 
-    // True when this process is the one to run on the store; false when another program runs
-    // on it and has been asked to come forward. A lock that cannot be made at all (no
-    // temporary folder) lets the program run.
+    // True when this process is the one to run on the store; false when another program of
+    // this user runs on it and has been asked to come forward. A socket that cannot be made at
+    // all, or a name held by another user, lets the program run.
     bool claim();
 
-    // The name of the lock and the socket for a store file: the same for every spelling of
-    // its path, different for each user.
+    // The socket's name for a store file: the same for every spelling of its path, different
+    // for each user.
     static QString keyFor(const QString &storeFile);
 
 signals:
@@ -32,11 +32,15 @@ signals:
     void anotherStartAsked();
 
 private:
+    enum class TBind { Bound, Taken, Impossible };
+    enum class TKnock { Answered, AnsweredByStranger, NoAnswer };
+    TBind bindName();
+    TKnock knock() const;
     void acceptKnocks();
 
     QString FKey;
-    QLockFile FLock;
-    QLocalServer *FServer = nullptr;
+    int FListener = -1;
+    QSocketNotifier *FNotifier = nullptr;
 };
 
 // Shows `window` in front of the others, restored if it was minimised.

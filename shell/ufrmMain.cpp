@@ -1,54 +1,35 @@
 #include "shell/ufrmMain.h"
 
+#include "shell/CuePlayer.h"
 #include "shell/LoginFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/uDM.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QKeyEvent>
-#include <QMediaPlayer>
-#include <QPluginLoader>
 #include <QPropertyAnimation>
 #include <QTimer>
-#include <QUrl>
-
-#include <algorithm>
 
 QPointer<TfrmMain> frmMain;
 
 namespace {
 int gSwitchDuration = 180;
 
+// The sound back end costs some 12 MB and a pause of 50 to 100 ms as it starts; a window nobody
+// touches never needs it. It is made this long after the first tap or key press, once the
+// screen that tap opens has slid in, and long before a solved hand asks for the first cue (a
+// cue that comes sooner makes it at once).
+constexpr int kSoundStartAfterFirstInputMs = 400;
+
 constexpr int kDesignWidth = 359;
 constexpr int kDesignHeight = 733;
 
-// Qt Multimedia ends the program when it finds no back end (none installed, or
-// QT_MEDIA_BACKEND names one that is not there), so look for its plug-in first. Only the
-// plug-in's metadata is read: loading it here as well would cost some 18 MB.
-bool mediaBackendAvailable()
+QString &cueModuleFolder()
 {
-    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
-    for (const QString &root : QCoreApplication::libraryPaths()) {
-        const QDir folder(root + QStringLiteral("/multimedia"));
-        for (const QString &name : folder.entryList(QDir::Files)) {
-            QPluginLoader plugin(folder.filePath(name));
-            const QJsonArray keys = plugin.metaData()[QStringLiteral("MetaData")]
-                                        .toObject()[QStringLiteral("Keys")].toArray();
-            const bool fits = wanted.isEmpty()
-                              || std::any_of(keys.begin(), keys.end(), [&](const QJsonValue &key) {
-                                     return key.toString().compare(wanted, Qt::CaseInsensitive) == 0;
-                                 });
-            if (!keys.isEmpty() && fits)
-                return true;
-        }
-    }
-    return false;
+    static QString folder;
+    return folder;
 }
 } // namespace
 
@@ -67,43 +48,30 @@ TfrmMain::TfrmMain(QWidget *parent)
     qApp->installEventFilter(this); // sees the back key's presses
 }
 
-TfrmMain::~TfrmMain() { releaseMediaPlayer(); }
+TfrmMain::~TfrmMain() { releaseCuePlayer(); }
 
-void TfrmMain::createMediaPlayer()
+void TfrmMain::setCueModuleFolder(const QString &folder) { cueModuleFolder() = folder; }
+
+void TfrmMain::createCuePlayer()
 {
-    if (FSound != TSound::NotMadeYet)
+    if (FSound == TSound::Made || FSound == TSound::None)
         return;
-    if (!mediaBackendAvailable()) {
-        FSound = TSound::None;
-        return;
-    }
-    FSound = TSound::Made;
-    FMediaPlayer = new QMediaPlayer;
-    FAudioOutput = new QAudioOutput;
-    FMediaPlayer->setAudioOutput(FAudioOutput);
+    const QString folder = cueModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                       : cueModuleFolder();
+    FCuePlayer = loadCuePlayer(folder);
+    FSound = FCuePlayer ? TSound::Made : TSound::None;
 }
 
-void TfrmMain::releaseMediaPlayer()
+void TfrmMain::releaseCuePlayer()
 {
     FSound = TSound::None;
-    delete FMediaPlayer;
-    FMediaPlayer = nullptr;
-    delete FAudioOutput;
-    FAudioOutput = nullptr;
+    FCuePlayer.reset();
 }
 
-QMediaPlayer *TfrmMain::mediaPlayer()
+TCuePlayer *TfrmMain::cuePlayer()
 {
-    createMediaPlayer();
-    return FMediaPlayer;
-}
-
-void TfrmMain::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // Queued, so the first frame reaches the screen before the back end starts.
-    if (FSound == TSound::NotMadeYet)
-        QTimer::singleShot(0, this, &TfrmMain::createMediaPlayer);
+    createCuePlayer();
+    return FCuePlayer.get();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -118,7 +86,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    releaseMediaPlayer();
+    releaseCuePlayer();
     QWidget::closeEvent(event);
 }
 
@@ -244,11 +212,30 @@ bool TfrmMain::isBackKey(const QKeyEvent &event)
     return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back;
 }
 
-// Presses go to the focused control first; the back key's are watched on their way there.
+bool TfrmMain::isInput(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::KeyPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Presses go to the focused control first; the back key's are watched on their way there, and
+// the first input of all starts the sound back end.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this) {
+    if (!isInput(*event) || !watched->isWidgetType()
+        || static_cast<QWidget *>(watched)->window() != this)
+        return QWidget::eventFilter(watched, event);
+    if (FSound == TSound::NotMadeYet) {
+        FSound = TSound::Due;
+        QTimer::singleShot(kSoundStartAfterFirstInputMs, this, &TfrmMain::createCuePlayer);
+    }
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isBackKey(*key))
             FBackKeyPress.pressed(*key);
@@ -277,9 +264,6 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 void TfrmMain::playVoice(const QString &mp3file)
 {
     const QString path = QString::fromStdString(programFolder()) + mp3file;
-    if (!QFileInfo(path).isFile() || !mediaPlayer())
-        return;
-    FMediaPlayer->stop();
-    FMediaPlayer->setSource(QUrl::fromLocalFile(path));
-    FMediaPlayer->play();
+    if (QFileInfo(path).isFile() && cuePlayer())
+        FCuePlayer->play(path);
 }

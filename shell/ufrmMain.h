@@ -12,9 +12,10 @@
 #include "shell/BackKeyPress.h"
 #include "skin/FrameNavigator.h"
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
+
 class QPropertyAnimation;
+class TCuePlayer;
 
 // One step of the screen history.
 struct TFrameHistory {
@@ -58,9 +59,11 @@ public:
     // Plays `mp3file` from the program folder if it exists; never reports an error. Without a
     // sound back end the program plays on in silence.
     void playVoice(const QString &mp3file);
-    // The cue player, made now if the first paint has not made it yet; none without a sound
-    // back end or once the window has closed.
-    QMediaPlayer *mediaPlayer();
+    // The cue player, made now if the first input has not made it yet; none without the sound
+    // module or a sound back end, or once the window has closed.
+    TCuePlayer *cuePlayer();
+    // Where the sound module lies: the program's own folder unless set.
+    static void setCueModuleFolder(const QString &folder);
 
     // Length of the switching effect between screens; tests set 0 to switch at once.
     static void setSwitchDuration(int ms);
@@ -72,27 +75,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;      // FormClose
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     static bool isBackKey(const QKeyEvent &event);
+    static bool isInput(const QEvent &event);
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
-    void createMediaPlayer();
-    void releaseMediaPlayer();
+    void createCuePlayer();
+    void releaseCuePlayer();
 
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;
-    // Qt Multimedia takes a while to start, so the player is made after the first paint (or
-    // by the first cue, if that comes sooner).
-    enum class TSound { NotMadeYet, Made, None };
+    // Qt Multimedia takes a while to start, so the player is made a little after the first
+    // input (or by the first cue, if that comes sooner).
+    enum class TSound { NotMadeYet, Due, Made, None };
     TSound FSound = TSound::NotMadeYet;
-    QMediaPlayer *FMediaPlayer = nullptr;
-    QAudioOutput *FAudioOutput = nullptr;
+    std::unique_ptr<TCuePlayer> FCuePlayer;
     bool FShownOnce = false;
     TBackKeyPress FBackKeyPress;
 };

@@ -2,10 +2,10 @@
 #include "tests/p24/engine/ScriptedRandom.h"
 #include "tests/support/TAppFixture.h"
 
+#include "shell/CuePlayer.h"
 #include "skin/Hint.h"
 
 #include <QFile>
-#include <QMediaPlayer>
 
 #include <memory>
 
@@ -220,11 +220,11 @@ void TestPinshuBoard::soundFollowsTheSettingAndTheFile()
     tap(board->card2);
     tap(right ? board->card6 : board->card5);
 
-    const QUrl source = frmMain->mediaPlayer()->source();
+    const QString source = frmMain->cuePlayer()->source();
     if (played.isEmpty())
         QVERIFY(source.isEmpty());
     else
-        QCOMPARE(source.toLocalFile(), FApp->programFile(played));
+        QCOMPARE(source, FApp->programFile(played));
 }
 
 void TestPinshuBoard::targetFontFollowsTheWidth_data()

@@ -1,10 +1,12 @@
 // The portable bundle: installed from this build into a temporary folder, it holds the program,
-// the sounds beside it, a desktop entry, the icons and a README; started there it runs and
+// the sounds and the sound module beside it, a desktop entry, the icons and a README; started there it runs and
 // writes nothing, neither into its folder nor anywhere else, until something is solved.
 
 #include "shell/TSingleInstance.h"
+#include "tests/packaging/SoundModule.h"
 #include "tests/support/Leftovers.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -25,6 +27,14 @@ QSet<QString> contents(const QString &root)
     return leftovers::pathsBelow(root, QDir::AllEntries);
 }
 
+// Whether a program listens on the abstract socket `name` (shown as "@name" by the kernel).
+bool socketNameHeld(const QString &name)
+{
+    QFile table(QStringLiteral("/proc/net/unix"));
+    return table.open(QIODevice::ReadOnly)
+           && table.readAll().contains(QByteArray(" @") + name.toUtf8() + '\n');
+}
+
 } // namespace
 
 class tst_Bundle : public QObject {
@@ -38,7 +48,7 @@ private slots:
     void iconsComeInEverySize();
     void programStartsFromTheFolderAndWritesNothing();
     void secondStartBringsTheFirstForwardAndLeavesTheStoreAlone();
-    void lockOfAKilledRunDoesNotBlockTheNextStart();
+    void killedRunDoesNotBlockTheNextStart();
 
 private:
     QString bundleFile(const QString &name) const { return FRoot.filePath("bundle/" + name); }
@@ -69,6 +79,7 @@ void tst_Bundle::bundleHoldsTheProgramItsSoundsAndItsDesktopFiles()
     for (const QString &sound : kSounds)
         QVERIFY2(QFileInfo(bundleFile(sound)).size() > 0, qPrintable(sound));
     QVERIFY(QFileInfo(bundleFile(QStringLiteral("README.txt"))).size() > 0);
+    QVERIFY(loadsAsSoundModule(bundleFile(QStringLiteral("libtallyo-sound.so"))));
 
     QFile entry(bundleFile(QStringLiteral("tallyo.desktop")));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -180,16 +191,15 @@ void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
     QFile::remove(stale);
 }
 
-void tst_Bundle::lockOfAKilledRunDoesNotBlockTheNextStart()
+void tst_Bundle::killedRunDoesNotBlockTheNextStart()
 {
-    const QString lock = QDir::temp().filePath(
-        TSingleInstance::keyFor(bundleFile(QStringLiteral("Config.ini"))) + QStringLiteral(".lock"));
+    const QString key = TSingleInstance::keyFor(bundleFile(QStringLiteral("Config.ini")));
     QProcess crashed;
     startProgram(crashed);
-    QTRY_VERIFY(QFile::exists(lock));
-    crashed.kill(); // SIGKILL: the lock and the socket stay behind
+    QTRY_VERIFY(socketNameHeld(key));
+    crashed.kill(); // SIGKILL: no chance to clean up
     QVERIFY(crashed.waitForFinished(5000));
-    QVERIFY(QFile::exists(lock));
+    QTRY_VERIFY(!socketNameHeld(key));
 
     QProcess next;
     startProgram(next);

@@ -2,6 +2,7 @@
 // started from the unpacked tree (it keeps its store in the configuration folder and nothing
 // beside itself), and the menu entry and AppStream metadata as their validators see them.
 
+#include "tests/packaging/SoundModule.h"
 #include "tests/support/Leftovers.h"
 
 #include <QProcess>
@@ -70,6 +71,7 @@ void tst_Deb::packageHoldsTheSystemLayout()
     QSet<QString> expected = {
         QStringLiteral("usr/lib/tallyo/tallyo"),
         QStringLiteral("usr/lib/tallyo/store-in-home"),
+        QStringLiteral("usr/lib/tallyo/libtallyo-sound.so"),
         QStringLiteral("usr/bin/tallyo"),
         "usr/share/applications/" + kAppId + ".desktop",
         "usr/share/metainfo/" + kAppId + ".metainfo.xml",
@@ -89,6 +91,7 @@ void tst_Deb::packageHoldsTheSystemLayout()
     QVERIFY(command.isSymLink());
     QCOMPARE(command.symLinkTarget(), unpacked(QStringLiteral("usr/lib/tallyo/tallyo")));
     QVERIFY(QFileInfo(unpacked(QStringLiteral("usr/lib/tallyo/tallyo"))).isExecutable());
+    QVERIFY(loadsAsSoundModule(unpacked(QStringLiteral("usr/lib/tallyo/libtallyo-sound.so"))));
 }
 
 void tst_Deb::packageDependsOnWhatTheProgramLoads()
@@ -109,7 +112,7 @@ void tst_Deb::packageDependsOnWhatTheProgramLoads()
     // plug-in (libqt6gui6), the SVG icon engine, the GStreamer back end and mp3 decoding, the
     // CJK font.
     for (const char *name : {"libc6", "libstdc++6", "libqt6widgets6", "libqt6multimedia6",
-                             "libqt6network6", "libqt6svg6", "libqt6gui6",
+                             "libqt6svg6", "libqt6gui6",
                              "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good",
                              "fonts-noto-cjk"})
         QVERIFY2(names.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + " in " + depends));

@@ -40,7 +40,7 @@ void tst_Silent::handIsSolvedWithoutSoundBackEnd()
     }
 
     QCOMPARE(history24->right, 1);
-    QVERIFY(!app.window().mediaPlayer());
+    QVERIFY(!app.window().cuePlayer());
     QCOMPARE(frmMain->currentFrame(), screen); // still playing
 }
 

@@ -1,6 +1,7 @@
 // The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, the back key,
 // sound cues and exceptions leaving a handler.
 
+#include "shell/CuePlayer.h"
 #include "shell/LoginFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/TApplication.h"
@@ -13,9 +14,9 @@
 
 #include <QFile>
 #include <QKeyEvent>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -69,6 +70,8 @@ private slots:
     void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
+    void withoutItsSoundModuleTheGameIsSilent_data();
+    void withoutItsSoundModuleTheGameIsSilent();
     void exceptionLeavingHandlerIsShownAndProgramGoesOn();
 };
 
@@ -262,7 +265,7 @@ void tst_Navigation::heldBackKeyIsOnePress()
 void tst_Navigation::playVoiceNeedsTheFile()
 {
     TAppFixture app;
-    QMediaPlayer *player = app.window().mediaPlayer();
+    TCuePlayer *player = app.window().cuePlayer();
     QVERIFY(player);
 
     app.window().playVoice(QStringLiteral("0.mp3"));
@@ -273,7 +276,34 @@ void tst_Navigation::playVoiceNeedsTheFile()
     sound.write("not really a sound");
     sound.close();
     app.window().playVoice(QStringLiteral("0.mp3"));
-    QCOMPARE(player->source().toLocalFile(), app.programFile(QStringLiteral("0.mp3")));
+    QCOMPARE(player->source(), app.programFile(QStringLiteral("0.mp3")));
+}
+
+void tst_Navigation::withoutItsSoundModuleTheGameIsSilent_data()
+{
+    QTest::addColumn<QByteArray>("module"); // the file's content; none: no file
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("not a library");
+}
+
+void tst_Navigation::withoutItsSoundModuleTheGameIsSilent()
+{
+    QFETCH(QByteArray, module);
+    TAppFixture app;
+    QTemporaryDir folder;
+    if (!module.isEmpty()) {
+        QFile file(cuePlayerModulePath(folder.path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(module);
+    }
+    QFile sound(app.programFile(QStringLiteral("0.mp3")));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.close();
+
+    TfrmMain::setCueModuleFolder(folder.path());
+    TfrmMain window;
+    window.playVoice(QStringLiteral("0.mp3"));
+    QVERIFY(!window.cuePlayer());
 }
 
 void tst_Navigation::exceptionLeavingHandlerIsShownAndProgramGoesOn()

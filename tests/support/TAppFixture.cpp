@@ -19,9 +19,10 @@ TAppFixture::TAppFixture(bool signIn)
     historyPs.reset();
     setupTabKind = false;
 
+    TfrmMain::setCueModuleFolder(QStringLiteral(TALLYO_SOUND_MODULE_DIR));
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
-    FWindow->mediaPlayer(); // as after the first paint of a running program
+    FWindow->cuePlayer(); // as after the first tap of a running program
     if (signIn)
         FrameLogin->btnLoginClick();
 }

@@ -4,9 +4,10 @@
 #include "P24ScreenDriver.h"
 #include "tests/support/TAppFixture.h"
 
+#include "shell/CuePlayer.h"
+
 #include <QFile>
 #include <QFontMetrics>
-#include <QMediaPlayer>
 
 using namespace p24test;
 
@@ -258,7 +259,7 @@ void tst_P24Board::fourFoursAreSolvedStepByStep()
     QVERIFY(!FScreen->TimerTime->isEnabled());
     QVERIFY(FScreen->pnlOK->isVisible());
     QCOMPARE(FScreen->imgOK->imageIndex(), 3);
-    QCOMPARE(FApp->window().mediaPlayer()->source().toLocalFile(), FApp->programFile("3.mp3"));
+    QCOMPARE(FApp->window().cuePlayer()->source(), FApp->programFile("3.mp3"));
     QVERIFY(!cards().canplay);
     QVERIFY(FBoard->pnlRegain->isHidden());
     QCOMPARE(stepLine(FBoard->lbExp2), QStringLiteral("16＋4＝20")); // the last step is not shown

@@ -1,0 +1,16 @@
+#include "shell/CuePlayer.h"
+
+#include <QDir>
+#include <QPluginLoader>
+
+QString cuePlayerModulePath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("libtallyo-sound.so"));
+}
+
+std::unique_ptr<TCuePlayer> loadCuePlayer(const QString &folder)
+{
+    QPluginLoader module(cuePlayerModulePath(folder));
+    auto *factory = qobject_cast<TCuePlayerFactory *>(module.instance());
+    return factory ? factory->makePlayer() : nullptr;
+}
