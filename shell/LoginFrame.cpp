@@ -111,7 +111,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     auto *lblOtherWay = new QLabel(QStringLiteral("第三方账号登录"), pnlLoginType);
     lblOtherWay->setObjectName(QStringLiteral("lblOtherWay"));
     lblOtherWay->setFont(skinFont(13));
-    lblOtherWay->setStyleSheet(QStringLiteral("color: #8A8F94;"));
+    setTextColor(lblOtherWay, TSkinPalette::Grey);
     lblOtherWay->setAlignment(Qt::AlignCenter);
     lblOtherWay->setGeometry(100, 0, 121, 20);
     for (int side = 0; side < 2; ++side) {

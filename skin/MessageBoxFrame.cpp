@@ -39,9 +39,7 @@ QLabel *boxLabel(QWidget *parent, int pixelSize, int weight, const QColor &color
     label->setFont(skinFont(pixelSize, weight));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "skin/SkinTheme.h"
 
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 TSkinDurations &skinDurations()
 {
@@ -16,4 +18,12 @@ QFont skinFont(int pixelSize, int weight)
     font.setPixelSize(pixelSize > 0 ? pixelSize : 1);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 // The one place where the kit's look lives: palette, radii, fonts and
 // durations. Screens name a colour from here rather than spelling out RGB,
 // so the whole program can be re-skinned in this file.
@@ -63,3 +65,6 @@ TSkinDurations &skinDurations();
 // The CJK-capable font of the program's Chinese text (the screens' "黑体"),
 // at a pixel size; the families are tried in order so it renders anywhere.
 QFont skinFont(int pixelSize, int weight = QFont::Normal);
+
+// Draws a plain Qt text widget's text in `color` (through its palette, not a style sheet).
+void setTextColor(QWidget *widget, const QColor &color);
