@@ -1,6 +1,7 @@
 #include "shell/TApplication.h"
 
 #include "shell/ufrmMain.h"
+#include "skin/SkinTheme.h"
 
 #include <QMessageBox>
 
@@ -9,6 +10,11 @@
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The program's texts are Chinese: its default font is the skin's CJK family too, so a
+    // control laid out before it gets its own font loads no second font.
+    QFont font = QApplication::font();
+    font.setFamilies(skinFont(1).families());
+    setFont(font);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
