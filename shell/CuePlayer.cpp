@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QPluginLoader>
 
+QString cuePlayerModuleFolder(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("modules"));
+}
+
 QString cuePlayerModulePath(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral("libtallyo-sound.so"));

@@ -28,7 +28,8 @@ public:
 #define TCuePlayerFactory_iid "org.tallyo.CuePlayerFactory/1"
 Q_DECLARE_INTERFACE(TCuePlayerFactory, TCuePlayerFactory_iid)
 
-// The module's file in `folder`.
+// The module's folder in a program folder ("modules"), and the module's file in that folder.
+QString cuePlayerModuleFolder(const QString &programFolder);
 QString cuePlayerModulePath(const QString &folder);
 
 // A player from the module in `folder`; none when the module is missing or broken, or there is

@@ -56,8 +56,9 @@ void TfrmMain::createCuePlayer()
 {
     if (FSound == TSound::Made || FSound == TSound::None)
         return;
-    const QString folder = cueModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : cueModuleFolder();
+    const QString folder = cueModuleFolder().isEmpty()
+                               ? cuePlayerModuleFolder(QCoreApplication::applicationDirPath())
+                               : cueModuleFolder();
     FCuePlayer = loadCuePlayer(folder);
     FSound = FCuePlayer ? TSound::Made : TSound::None;
 }

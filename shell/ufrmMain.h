@@ -62,7 +62,7 @@ public:
     // The cue player, made now if the first input has not made it yet; none without the sound
     // module or a sound back end, or once the window has closed.
     TCuePlayer *cuePlayer();
-    // Where the sound module lies: the program's own folder unless set.
+    // Where the sound module lies: "modules" in the program's own folder unless set.
     static void setCueModuleFolder(const QString &folder);
 
     // Length of the switching effect between screens; tests set 0 to switch at once.

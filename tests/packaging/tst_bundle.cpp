@@ -79,7 +79,7 @@ void tst_Bundle::bundleHoldsTheProgramItsSoundsAndItsDesktopFiles()
     for (const QString &sound : kSounds)
         QVERIFY2(QFileInfo(bundleFile(sound)).size() > 0, qPrintable(sound));
     QVERIFY(QFileInfo(bundleFile(QStringLiteral("README.txt"))).size() > 0);
-    QVERIFY(loadsAsSoundModule(bundleFile(QStringLiteral("libtallyo-sound.so"))));
+    QVERIFY(loadsAsSoundModule(cuePlayerModulePath(cuePlayerModuleFolder(bundleFile(QString())))));
 
     QFile entry(bundleFile(QStringLiteral("tallyo.desktop")));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));

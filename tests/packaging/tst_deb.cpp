@@ -71,7 +71,7 @@ void tst_Deb::packageHoldsTheSystemLayout()
     QSet<QString> expected = {
         QStringLiteral("usr/lib/tallyo/tallyo"),
         QStringLiteral("usr/lib/tallyo/store-in-home"),
-        QStringLiteral("usr/lib/tallyo/libtallyo-sound.so"),
+        QStringLiteral("usr/lib/tallyo/modules/libtallyo-sound.so"),
         QStringLiteral("usr/bin/tallyo"),
         "usr/share/applications/" + kAppId + ".desktop",
         "usr/share/metainfo/" + kAppId + ".metainfo.xml",
@@ -91,7 +91,9 @@ void tst_Deb::packageHoldsTheSystemLayout()
     QVERIFY(command.isSymLink());
     QCOMPARE(command.symLinkTarget(), unpacked(QStringLiteral("usr/lib/tallyo/tallyo")));
     QVERIFY(QFileInfo(unpacked(QStringLiteral("usr/lib/tallyo/tallyo"))).isExecutable());
-    QVERIFY(loadsAsSoundModule(unpacked(QStringLiteral("usr/lib/tallyo/libtallyo-sound.so"))));
+    QVERIFY(loadsAsSoundModule(unpacked(QStringLiteral("usr/lib/tallyo/modules/libtallyo-sound.so"))));
+    QCOMPARE(cuePlayerModulePath(cuePlayerModuleFolder(unpacked(QStringLiteral("usr/lib/tallyo")))),
+             unpacked(QStringLiteral("usr/lib/tallyo/modules/libtallyo-sound.so")));
 }
 
 void tst_Deb::packageDependsOnWhatTheProgramLoads()
