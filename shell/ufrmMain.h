@@ -62,6 +62,8 @@ public:
     // The cue player, made now if the first input has not made it yet; none without the sound
     // module or a sound back end, or once the window has closed.
     TCuePlayer *cuePlayer();
+    // Whether the cue player has been made.
+    bool soundStarted() const { return FSound == TSound::Made; }
     // Where the sound module lies: "modules" in the program's own folder unless set.
     static void setCueModuleFolder(const QString &folder);
 

@@ -70,6 +70,7 @@ private slots:
     void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
+    void soundStartsShortlyAfterTheFirstInput();
     void withoutItsSoundModuleTheGameIsSilent_data();
     void withoutItsSoundModuleTheGameIsSilent();
     void exceptionLeavingHandlerIsShownAndProgramGoesOn();
@@ -277,6 +278,17 @@ void tst_Navigation::playVoiceNeedsTheFile()
     sound.close();
     app.window().playVoice(QStringLiteral("0.mp3"));
     QCOMPARE(player->source(), app.programFile(QStringLiteral("0.mp3")));
+}
+
+void tst_Navigation::soundStartsShortlyAfterTheFirstInput()
+{
+    TAppFixture app; // its window set the module's folder
+    TfrmMain window;
+    QTest::qWait(600);
+    QVERIFY(!window.soundStarted()); // nobody touched it
+    QTest::keyClick(&window, Qt::Key_A);
+    QVERIFY(!window.soundStarted()); // not in the middle of the tap
+    QTRY_VERIFY(window.soundStarted());
 }
 
 void tst_Navigation::withoutItsSoundModuleTheGameIsSilent_data()
