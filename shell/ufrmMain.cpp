@@ -3,6 +3,7 @@
 #include "shell/LoginFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/uDM.h"
+#include "skin/SkinTheme.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPluginLoader>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -25,8 +27,23 @@ QPointer<TfrmMain> frmMain;
 namespace {
 int gSwitchDuration = 180;
 
-constexpr int kDesignWidth = 359;
-constexpr int kDesignHeight = 733;
+constexpr QSize kSurfaceSize(359, 733);
+
+// The phone-shaped surface; the screens shown in it fill it.
+class TSurface : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->property("fillsWindow").toBool())
+                child->setGeometry(rect());
+        }
+    }
+};
 
 // Qt Multimedia ends the program when it finds no back end (none installed, or
 // QT_MEDIA_BACKEND names one that is not there), so look for its plug-in first. Only the
@@ -61,7 +78,10 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyo"));
-    setFixedSize(kDesignWidth, kDesignHeight);
+    setFixedSize(kSurfaceSize);
+    FSurface = new TSurface(this);
+    FSurface->setObjectName(QStringLiteral("surface"));
+    FSurface->setGeometry(rect());
     if (!frmMain)
         frmMain = this;
     qApp->installEventFilter(this); // sees the back key's presses
@@ -101,6 +121,16 @@ QMediaPlayer *TfrmMain::mediaPlayer()
 void TfrmMain::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
+    if (!FMargins.isEmpty()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const TMargin &margin : std::as_const(FMargins)) {
+            if (margin.edge.isNull())
+                painter.fillRect(margin.area, TSkinPalette::Window);
+            else
+                painter.drawImage(margin.area, margin.edge);
+        }
+    }
     // Queued, so the first frame reaches the screen before the back end starts.
     if (FSound == TSound::NotMadeYet)
         QTimer::singleShot(0, this, &TfrmMain::createMediaPlayer);
@@ -125,10 +155,69 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("fillsWindow").toBool())
-            child->setGeometry(rect());
+    placeSurface();
+}
+
+QSize TfrmMain::surfaceSize() const { return FSurface->size(); }
+
+void TfrmMain::placeSurface()
+{
+    if (!FFullScreen) {
+        FSurface->setGeometry(rect());
+        FMargins.clear();
+        return;
     }
+    QRect area(QPoint(), kSurfaceSize);
+    area.moveTopLeft(QPoint((width() - area.width()) / 2, (height() - area.height()) / 2));
+    FSurface->setGeometry(area);
+    // Each margin continues the surface's edge beside it.
+    FMargins = {
+        {QRect(0, 0, area.left(), height()), {}},
+        {QRect(area.right() + 1, 0, width() - area.right() - 1, height()), {}},
+        {QRect(area.left(), 0, area.width(), area.top()), {}},
+        {QRect(area.left(), area.bottom() + 1, area.width(), height() - area.bottom() - 1), {}},
+    };
+    FMargins.removeIf([](const TMargin &margin) { return margin.area.isEmpty(); });
+    sampleMargins();
+}
+
+void TfrmMain::sampleMargins()
+{
+    const QRect area = FSurface->geometry();
+    for (TMargin &margin : FMargins) {
+        QRect edge(0, 0, 1, area.height()); // the left edge, for the left margin
+        if (margin.area.left() > area.right())
+            edge.moveLeft(area.width() - 1);
+        else if (margin.area.bottom() < area.top())
+            edge = QRect(0, 0, area.width(), 1);
+        else if (margin.area.top() > area.bottom())
+            edge = QRect(0, area.height() - 1, area.width(), 1);
+        margin.edge = currentFrame() ? FSurface->grab(edge).toImage() : QImage();
+    }
+    update();
+}
+
+void TfrmMain::setFullScreenMode(bool on)
+{
+    if (on == FFullScreen)
+        return;
+    FFullScreen = on;
+    if (on) {
+        FWindowGeometry = isVisible() ? geometry() : QRect();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QScreen *target = screen();
+        FZoom.zoom(target, TScreenZoom::fittingRatio(*target, kSurfaceSize));
+        showFullScreen();
+        setGeometry(target->geometry()); // also where no window manager does it
+    } else {
+        FZoom.restore();
+        showNormal();
+        setFixedSize(kSurfaceSize);
+        if (FWindowGeometry.isValid())
+            setGeometry(FWindowGeometry);
+    }
+    placeSurface();
 }
 
 const TFrameHistory *TfrmMain::currentHistory() const
@@ -145,12 +234,12 @@ QWidget *TfrmMain::currentFrame() const
 void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 {
     cancelHiding(screen); // showing again cancels a hide still in progress
-    if (screen->parentWidget() != this)
-        screen->setParent(this);
-    // Message boxes keep their own geometry; every other screen fills the window.
+    if (screen->parentWidget() != FSurface)
+        screen->setParent(FSurface);
+    // Message boxes keep their own geometry; every other screen fills the surface.
     if (!screen->property("keepsOwnGeometry").toBool()) {
         screen->setProperty("fillsWindow", true);
-        screen->setGeometry(rect());
+        screen->setGeometry(FSurface->rect());
     }
     if (screen->windowOpacity() == 0.0)
         screen->setWindowOpacity(1.0);
@@ -162,18 +251,26 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 // running slide, or none when the screen is in place at once.
 QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
 {
-    const QRect home = screen->property("fillsWindow").toBool() ? rect() : screen->geometry();
+    const QRect home =
+        screen->property("fillsWindow").toBool() ? FSurface->rect() : screen->geometry();
     screen->show();
     screen->raise();
     if (FHistory.isEmpty() || gSwitchDuration <= 0) {
         screen->move(home.topLeft());
+        if (!FMargins.isEmpty())
+            QTimer::singleShot(0, this, &TfrmMain::sampleMargins); // once the screen is loaded
         return nullptr;
     }
+    const int width = FSurface->width();
     auto *slide = new QPropertyAnimation(screen, "pos", screen);
     slide->setDuration(gSwitchDuration);
-    slide->setStartValue(home.topLeft() + QPoint(forward ? width() : -width(), 0));
+    slide->setStartValue(home.topLeft() + QPoint(forward ? width : -width, 0));
     slide->setEndValue(home.topLeft());
     slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(slide, &QAbstractAnimation::finished, this, [this] {
+        if (!FMargins.isEmpty())
+            sampleMargins();
+    });
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     return slide;
 }
@@ -252,6 +349,11 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isBackKey(*key))
             FBackKeyPress.pressed(*key);
+        if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                setFullScreenMode(!FFullScreen);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,8 +1,14 @@
 #pragma once
-// The program's only window. Every screen is a frame shown inside it, filling its client area.
-// The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the screen
-// history), the back key and the sound cues.
+// The program's only window. Every screen is a frame shown inside it, filling its phone-shaped
+// surface. The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the
+// screen history), the back key, full screen (F11) and the sound cues.
+//
+// The surface is always 359 x 733 logical pixels. In the window it is the whole client area; in
+// full screen the screen's pixel ratio is raised until the surface fills the screen's height
+// (or width), so every text and picture is drawn afresh at the new size, and the surface sits
+// centred with the margins continuing the colours of the current screen's edges.
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -10,6 +16,7 @@
 #include <QWidget>
 
 #include "shell/BackKeyPress.h"
+#include "shell/ScreenZoom.h"
 #include "skin/FrameNavigator.h"
 
 class QAudioOutput;
@@ -55,6 +62,15 @@ public:
     // Whether the current screen handles the back action itself; none of ours does.
     bool canReturnByItself() const { return false; }
 
+    // The surface that the screens fill.
+    QWidget *surface() const { return FSurface; }
+    QSize surfaceSize() const;
+
+    // Switches between the window and full screen (F11). Leaving full screen puts the window
+    // back at its size and place.
+    void setFullScreenMode(bool on);
+    bool fullScreenMode() const { return FFullScreen; }
+
     // Plays `mp3file` from the program folder if it exists; never reports an error. Without a
     // sound back end the program plays on in silence.
     void playVoice(const QString &mp3file);
@@ -81,9 +97,21 @@ private:
     void finishHiding(QWidget *screen);
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
+    void placeSurface();
+    // Takes the colours of the current screen's edges for the margins around the surface.
+    void sampleMargins();
     void createMediaPlayer();
     void releaseMediaPlayer();
 
+    QWidget *FSurface;
+    bool FFullScreen = false;
+    TScreenZoom FZoom;
+    QRect FWindowGeometry;       // where the window was before full screen
+    struct TMargin {
+        QRect area;
+        QImage edge;             // the screen's edge that the margin continues
+    };
+    QList<TMargin> FMargins;
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;
