@@ -125,10 +125,10 @@ void TfrmMain::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const TMargin &margin : std::as_const(FMargins)) {
-            if (margin.edge.isNull())
+            if (margin.picture.isNull())
                 painter.fillRect(margin.area, TSkinPalette::Window);
             else
-                painter.drawImage(margin.area, margin.edge);
+                painter.drawImage(margin.area, margin.picture);
         }
     }
     // Queued, so the first frame reaches the screen before the back end starts.
@@ -170,30 +170,30 @@ void TfrmMain::placeSurface()
     QRect area(QPoint(), kSurfaceSize);
     area.moveTopLeft(QPoint((width() - area.width()) / 2, (height() - area.height()) / 2));
     FSurface->setGeometry(area);
-    // Each margin continues the surface's edge beside it.
-    FMargins = {
-        {QRect(0, 0, area.left(), height()), {}},
-        {QRect(area.right() + 1, 0, width() - area.right() - 1, height()), {}},
-        {QRect(area.left(), 0, area.width(), area.top()), {}},
-        {QRect(area.left(), area.bottom() + 1, area.width(), height() - area.bottom() - 1), {}},
+    // Each margin continues the surface's edge beside it. At a fractional pixel ratio the
+    // surface's border falls inside a device pixel, so a margin reaches one pixel under the
+    // surface: no seam of the window's own colour shows between them.
+    const int w = area.width(), h = area.height();
+    const TMargin margins[] = {
+        {QRect(0, 0, area.left() + 1, height()), QRect(0, 0, 1, h), {}},
+        {QRect(area.right(), 0, width() - area.right(), height()), QRect(w - 1, 0, 1, h), {}},
+        {QRect(area.left(), 0, w, area.top() + 1), QRect(0, 0, w, 1), {}},
+        {QRect(area.left(), area.bottom(), w, height() - area.bottom()), QRect(0, h - 1, w, 1), {}},
     };
-    FMargins.removeIf([](const TMargin &margin) { return margin.area.isEmpty(); });
+    const bool shown[] = {area.left() > 0, area.right() < width() - 1, area.top() > 0,
+                          area.bottom() < height() - 1};
+    FMargins.clear();
+    for (int side = 0; side < 4; ++side) {
+        if (shown[side])
+            FMargins.append(margins[side]);
+    }
     sampleMargins();
 }
 
 void TfrmMain::sampleMargins()
 {
-    const QRect area = FSurface->geometry();
-    for (TMargin &margin : FMargins) {
-        QRect edge(0, 0, 1, area.height()); // the left edge, for the left margin
-        if (margin.area.left() > area.right())
-            edge.moveLeft(area.width() - 1);
-        else if (margin.area.bottom() < area.top())
-            edge = QRect(0, 0, area.width(), 1);
-        else if (margin.area.top() > area.bottom())
-            edge = QRect(0, area.height() - 1, area.width(), 1);
-        margin.edge = currentFrame() ? FSurface->grab(edge).toImage() : QImage();
-    }
+    for (TMargin &margin : FMargins)
+        margin.picture = currentFrame() ? FSurface->grab(margin.edge).toImage() : QImage();
     update();
 }
 

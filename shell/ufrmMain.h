@@ -109,7 +109,8 @@ private:
     QRect FWindowGeometry;       // where the window was before full screen
     struct TMargin {
         QRect area;
-        QImage edge;             // the screen's edge that the margin continues
+        QRect edge;              // the surface's edge that the margin continues
+        QImage picture;          // that edge as the current screen shows it
     };
     QList<TMargin> FMargins;
     QList<TFrameHistory> FHistory;
