@@ -19,6 +19,7 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -209,7 +210,10 @@ void TfrmMain::setFullScreenMode(bool on)
         QScreen *target = screen();
         FZoom.zoom(target, TScreenZoom::fittingRatio(*target, kSurfaceSize));
         showFullScreen();
-        setGeometry(target->geometry()); // also where no window manager does it
+        // Where no window manager does it. Through the window handle, as the widget's own
+        // geometry would take the window out of full screen again.
+        if (geometry() != target->geometry())
+            windowHandle()->setGeometry(target->geometry());
     } else {
         FZoom.restore();
         showNormal();
