@@ -18,37 +18,56 @@
 
 #include <QEasingCurve>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 constexpr int kFramesPerSlide = 11; // 180 ms at 60 frames a second
 
 TfrmMain *gWindow = nullptr;
 
-// One frame after another of a slide of `screen` in from the right, over and over.
+// One frame after another of a slide of `screen` in from the right, over and over. A frame is
+// what the backing store gets: every widget of the surface painted into an image of the
+// surface's device pixels. The first slide, with the caches of glyphs and pictures still cold at
+// the new pixel ratio, is measured apart (`first_slide_worst_ms`).
 void slideFrames(benchmark::State &state, QWidget *screen)
 {
     gWindow->setFullScreenMode(state.range(0) != 0);
     QCoreApplication::processEvents();
     QWidget *surface = gWindow->surface();
+    const qreal ratio = surface->devicePixelRatio();
+    QImage frameImage(surface->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frameImage.setDevicePixelRatio(ratio);
     const QEasingCurve curve(QEasingCurve::OutCubic);
-    double worst = 0;
     int frame = 0;
-    for (auto _ : state) {
-        const qreal progress = curve.valueForProgress(qreal(frame % kFramesPerSlide + 1) / kFramesPerSlide);
+    const auto paintFrame = [&] {
+        const qreal progress =
+            curve.valueForProgress(qreal(frame % kFramesPerSlide + 1) / kFramesPerSlide);
         screen->move(qRound(surface->width() * (1 - progress)), 0);
         const auto start = std::chrono::steady_clock::now();
-        surface->repaint();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        worst = std::max(worst, took.count());
+        surface->render(&frameImage);
         ++frame;
-    }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    double firstSlideWorst = 0;
+    for (int i = 0; i < kFramesPerSlide; ++i)
+        firstSlideWorst = std::max(firstSlideWorst, paintFrame());
+    std::vector<double> frames;
+    for (auto _ : state)
+        frames.push_back(paintFrame());
     screen->move(0, 0);
-    state.counters["worst_ms"] = worst;
-    state.counters["device_pixels"] = surface->width() * surface->height()
-                                      * surface->devicePixelRatio() * surface->devicePixelRatio();
+    // The slowest frame, and the 95th percentile, which a machine busy with other work
+    // disturbs less.
+    std::sort(frames.begin(), frames.end());
+    state.counters["worst_ms"] = frames.back();
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["first_slide_worst_ms"] = firstSlideWorst;
+    state.counters["device_pixels"] = frameImage.width() * frameImage.height();
 }
 
 void BM_SlideToPractice24(benchmark::State &state)

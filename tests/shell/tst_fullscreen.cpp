@@ -23,6 +23,7 @@
 #include "tests/support/TAppFixture.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QScreen>
@@ -165,6 +166,7 @@ private slots:
     void everyStateFitsFullScreenAndComesBack();
     void startingFullScreenLaysOutTheSurfaceAsTheWindow();
     void escapeGoesBackButStaysFullScreen();
+    void assistiveTechnologyFindsControlsWhereTheyAreDrawn();
     void aHandPlayedByTouchCountsEachTapOnce_data();
     void aHandPlayedByTouchCountsEachTapOnce();
 };
@@ -272,6 +274,49 @@ void tst_FullScreen::escapeGoesBackButStaysFullScreen()
     QTest::keyClick(&app.window(), Qt::Key_Escape);
     QVERIFY(app.window().fullScreenMode());
     QVERIFY(app.window().isFullScreen());
+}
+
+// The screen reader's bridge passes the rectangles on as they are; it and the tools behind it
+// (magnifier, pointer) count in the screen's pixels.
+void tst_FullScreen::assistiveTechnologyFindsControlsWhereTheyAreDrawn()
+{
+    TAppFixture app;
+    TfrmMain &window = app.window();
+    QScreen *target = screenNamed(QStringLiteral("wide"));
+    window.windowHandle()->setScreen(target);
+    window.setFullScreenMode(true);
+    QTRY_COMPARE(window.geometry(), target->geometry());
+    const qreal ratio = window.devicePixelRatio();
+    QVERIFY(ratio > 1.4);
+    const auto verifyDrawnAt = [ratio](QAccessibleInterface *face, const QRect &drawn) {
+        const QRect pixels = face->rect();
+        const QRectF expected(QPointF(drawn.topLeft()) * ratio, QSizeF(drawn.size()) * ratio);
+        QVERIFY2(qAbs(pixels.left() - expected.left()) <= 1 && qAbs(pixels.top() - expected.top()) <= 1
+                     && qAbs(pixels.width() - expected.width()) <= 1
+                     && qAbs(pixels.height() - expected.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 reported at %2,%3 %4x%5").arg(face->text(QAccessible::Name))
+                                .arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height())));
+    };
+
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QRect tabArea = pages->tabRect(pages->indexOf(FrameMain->tsPingshu));
+    QWidget *bar = pages->childAt(tabArea.center());
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(bar)->child(pages->indexOf(FrameMain->tsPingshu));
+    verifyDrawnAt(tab, QRect(pages->mapToGlobal(tabArea.topLeft()), tabArea.size()));
+
+    QWidget *play = FrameMain->matchMenu()->findChild<QWidget *>("btnPlay");
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(play);
+    verifyDrawnAt(button, QRect(play->mapToGlobal(QPoint()), play->size()));
+
+    // A look-up by point from the window, as the screen reader's pointer review does, ends on
+    // the button; pressing it there opens the game.
+    const QPoint centre = button->rect().center();
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&window);
+    while (QAccessibleInterface *deeper = found->childAt(centre.x(), centre.y()))
+        found = deeper;
+    QCOMPARE(found->object(), play);
+    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window.currentFrame(), Play24Frame.data());
 }
 
 void tst_FullScreen::aHandPlayedByTouchCountsEachTapOnce_data()
