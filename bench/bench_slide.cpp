@@ -36,8 +36,12 @@ TfrmMain *gWindow = nullptr;
 // the new pixel ratio, is measured apart (`first_slide_worst_ms`).
 void slideFrames(benchmark::State &state, QWidget *screen)
 {
+    // The arriving screen is hidden until its slide begins, as in the program: its first frame
+    // at a new pixel ratio renders its pictures afresh.
+    screen->hide();
     gWindow->setFullScreenMode(state.range(0) != 0);
     QCoreApplication::processEvents();
+    screen->show();
     QWidget *surface = gWindow->surface();
     const qreal ratio = surface->devicePixelRatio();
     QImage frameImage(surface->size() * ratio, QImage::Format_ARGB32_Premultiplied);
