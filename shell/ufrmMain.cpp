@@ -3,7 +3,6 @@
 #include "shell/LoginFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/uDM.h"
-#include "skin/SkinTheme.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -14,7 +13,6 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMediaPlayer>
-#include <QPainter>
 #include <QPluginLoader>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -28,23 +26,7 @@ QPointer<TfrmMain> frmMain;
 namespace {
 int gSwitchDuration = 180;
 
-constexpr QSize kSurfaceSize(359, 733);
-
-// The phone-shaped surface; the screens shown in it fill it.
-class TSurface : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child->property("fillsWindow").toBool())
-                child->setGeometry(rect());
-        }
-    }
-};
+constexpr QSize kSurfaceSize = TPhoneSurface::kSize;
 
 // Qt Multimedia ends the program when it finds no back end (none installed, or
 // QT_MEDIA_BACKEND names one that is not there), so look for its plug-in first. Only the
@@ -80,7 +62,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyo"));
     setFixedSize(kSurfaceSize);
-    FSurface = new TSurface(this);
+    FMargins = new TSurfaceMargins(this);
+    FSurface = new TPhoneSurface(this);
     FSurface->setObjectName(QStringLiteral("surface"));
     FSurface->setGeometry(rect());
     if (!frmMain)
@@ -122,16 +105,6 @@ QMediaPlayer *TfrmMain::mediaPlayer()
 void TfrmMain::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (!FMargins.isEmpty()) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const TMargin &margin : std::as_const(FMargins)) {
-            if (margin.picture.isNull())
-                painter.fillRect(margin.area, TSkinPalette::Window);
-            else
-                painter.drawImage(margin.area, margin.picture);
-        }
-    }
     // Queued, so the first frame reaches the screen before the back end starts.
     if (FSound == TSound::NotMadeYet)
         QTimer::singleShot(0, this, &TfrmMain::createMediaPlayer);
@@ -163,39 +136,19 @@ QSize TfrmMain::surfaceSize() const { return FSurface->size(); }
 
 void TfrmMain::placeSurface()
 {
-    if (!FFullScreen) {
-        FSurface->setGeometry(rect());
-        FMargins.clear();
-        return;
-    }
     QRect area(QPoint(), kSurfaceSize);
-    area.moveTopLeft(QPoint((width() - area.width()) / 2, (height() - area.height()) / 2));
+    if (FFullScreen)
+        area.moveTopLeft(QPoint((width() - area.width()) / 2, (height() - area.height()) / 2));
+    else
+        area = rect();
     FSurface->setGeometry(area);
-    // Each margin continues the surface's edge beside it. At a fractional pixel ratio the
-    // surface's border falls inside a device pixel, so a margin reaches one pixel under the
-    // surface: no seam of the window's own colour shows between them.
-    const int w = area.width(), h = area.height();
-    const TMargin margins[] = {
-        {QRect(0, 0, area.left() + 1, height()), QRect(0, 0, 1, h), {}},
-        {QRect(area.right(), 0, width() - area.right(), height()), QRect(w - 1, 0, 1, h), {}},
-        {QRect(area.left(), 0, w, area.top() + 1), QRect(0, 0, w, 1), {}},
-        {QRect(area.left(), area.bottom(), w, height() - area.bottom()), QRect(0, h - 1, w, 1), {}},
-    };
-    const bool shown[] = {area.left() > 0, area.right() < width() - 1, area.top() > 0,
-                          area.bottom() < height() - 1};
-    FMargins.clear();
-    for (int side = 0; side < 4; ++side) {
-        if (shown[side])
-            FMargins.append(margins[side]);
-    }
-    sampleMargins();
+    FMargins->surround(FSurface);
 }
 
 void TfrmMain::sampleMargins()
 {
-    for (TMargin &margin : FMargins)
-        margin.picture = currentFrame() ? FSurface->grab(margin.edge).toImage() : QImage();
-    update();
+    if (FMargins->isVisible())
+        FMargins->sample();
 }
 
 void TfrmMain::setFullScreenMode(bool on)
@@ -261,8 +214,7 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
     screen->raise();
     if (FHistory.isEmpty() || gSwitchDuration <= 0) {
         screen->move(home.topLeft());
-        if (!FMargins.isEmpty())
-            QTimer::singleShot(0, this, &TfrmMain::sampleMargins); // once the screen is loaded
+        QTimer::singleShot(0, this, &TfrmMain::sampleMargins); // once the screen is loaded
         return nullptr;
     }
     const int width = FSurface->width();
@@ -271,10 +223,7 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
     slide->setStartValue(home.topLeft() + QPoint(forward ? width : -width, 0));
     slide->setEndValue(home.topLeft());
     slide->setEasingCurve(QEasingCurve::OutCubic);
-    connect(slide, &QAbstractAnimation::finished, this, [this] {
-        if (!FMargins.isEmpty())
-            sampleMargins();
-    });
+    connect(slide, &QAbstractAnimation::finished, this, &TfrmMain::sampleMargins);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     return slide;
 }

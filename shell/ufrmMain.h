@@ -3,12 +3,10 @@
 // surface. The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the
 // screen history), the back key, full screen (F11) and the sound cues.
 //
-// The surface is always 359 x 733 logical pixels. In the window it is the whole client area; in
-// full screen the screen's pixel ratio is raised until the surface fills the screen's height
-// (or width), so every text and picture is drawn afresh at the new size, and the surface sits
-// centred with the margins continuing the colours of the current screen's edges.
+// The surface (see PhoneSurface.h) is always 359 x 733 logical pixels. In full screen the
+// screen's pixel ratio is raised until the surface fills the screen's height (or width), so
+// every text and picture is drawn afresh at the new size.
 
-#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -16,6 +14,7 @@
 #include <QWidget>
 
 #include "shell/BackKeyPress.h"
+#include "shell/PhoneSurface.h"
 #include "shell/ScreenZoom.h"
 #include "skin/FrameNavigator.h"
 
@@ -98,21 +97,16 @@ private:
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
     void placeSurface();
-    // Takes the colours of the current screen's edges for the margins around the surface.
+    // The margins take the colours of the current screen's edges.
     void sampleMargins();
     void createMediaPlayer();
     void releaseMediaPlayer();
 
-    QWidget *FSurface;
+    TPhoneSurface *FSurface;
+    TSurfaceMargins *FMargins;
     bool FFullScreen = false;
     TScreenZoom FZoom;
-    QRect FWindowGeometry;       // where the window was before full screen
-    struct TMargin {
-        QRect area;
-        QRect edge;              // the surface's edge that the margin continues
-        QImage picture;          // that edge as the current screen shows it
-    };
-    QList<TMargin> FMargins;
+    QRect FWindowGeometry; // where the window was before full screen
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;
