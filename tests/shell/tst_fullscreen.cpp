@@ -80,10 +80,8 @@ void solveSum(const std::function<void(QWidget *)> &tapWith)
 // Brings the program into one of the states a child meets.
 void reach(const QString &state)
 {
-    if (state == QLatin1String("sign-in")) {
-        FrameLogin->Timer1->setEnabled(false);
+    if (state == QLatin1String("sign-in"))
         return;
-    }
     if (state == QLatin1String("home 24rar"))
         return;
     if (state == QLatin1String("home dada")) {
@@ -155,6 +153,10 @@ void verifyTextFits(QWidget *control)
 }
 
 void pressF11(TfrmMain &window) { QTest::keyClick(&window, Qt::Key_F11); }
+
+// The sign-in screen moves on by itself half a second after it appeared, also when it was left
+// already; the tests wait on the event loop (for the platform's full screen) longer than that.
+void stopSignInTimer() { FrameLogin->Timer1->setEnabled(false); }
 } // namespace
 
 class tst_FullScreen : public QObject {
@@ -196,6 +198,7 @@ void tst_FullScreen::everyStateFitsFullScreenAndComesBack()
     QFETCH(QString, state);
     QFETCH(QString, screen);
     TAppFixture app(/*signIn=*/state != QLatin1String("sign-in"));
+    stopSignInTimer();
     TfrmMain &window = app.window();
     QScreen *target = screenNamed(screen);
     window.windowHandle()->setScreen(target);
@@ -257,6 +260,7 @@ void tst_FullScreen::startingFullScreenLaysOutTheSurfaceAsTheWindow()
         inWindow = named(app.window());
     }
     TAppFixture app(/*signIn=*/false);
+    stopSignInTimer();
     app.window().setFullScreenMode(true);
     QTRY_VERIFY(app.window().width() > kSurface.width());
     FrameLogin->btnLoginClick();
@@ -266,6 +270,7 @@ void tst_FullScreen::startingFullScreenLaysOutTheSurfaceAsTheWindow()
 void tst_FullScreen::escapeGoesBackButStaysFullScreen()
 {
     TAppFixture app;
+    stopSignInTimer();
     TPlay24Frame *practice = enter24();
     app.window().setFullScreenMode(true);
     QTest::keyClick(&app.window(), Qt::Key_Escape);
@@ -281,6 +286,7 @@ void tst_FullScreen::escapeGoesBackButStaysFullScreen()
 void tst_FullScreen::assistiveTechnologyFindsControlsWhereTheyAreDrawn()
 {
     TAppFixture app;
+    stopSignInTimer();
     TfrmMain &window = app.window();
     QScreen *target = screenNamed(QStringLiteral("wide"));
     window.windowHandle()->setScreen(target);
@@ -331,6 +337,7 @@ void tst_FullScreen::aHandPlayedByTouchCountsEachTapOnce()
 {
     QFETCH(bool, sumGame);
     TAppFixture app;
+    stopSignInTimer();
     TfrmMain &window = app.window();
     window.windowHandle()->setScreen(screenNamed(QStringLiteral("laptop")));
     window.setFullScreenMode(true);
