@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 QPointer<TfrmMain> frmMain;
 
@@ -134,13 +135,35 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 
 QSize TfrmMain::surfaceSize() const { return FSurface->size(); }
 
+// Near `centred`, the position that falls closest to a whole device pixel at `ratio`: a border
+// inside a device pixel would share it between the surface and its margin, and a veil laid
+// over the screen (the message box's) would darken it twice.
+static int onDevicePixel(int centred, qreal ratio)
+{
+    constexpr int kReach = 4;
+    int best = centred;
+    qreal bestOffset = 1;
+    for (int at : {0, -1, 1, -2, 2, -3, 3, -kReach, kReach}) {
+        const qreal device = (centred + at) * ratio;
+        const qreal offset = std::abs(device - std::round(device));
+        if (centred + at >= 0 && offset < bestOffset - 1e-6) {
+            best = centred + at;
+            bestOffset = offset;
+        }
+    }
+    return best;
+}
+
 void TfrmMain::placeSurface()
 {
     QRect area(QPoint(), kSurfaceSize);
-    if (FFullScreen)
-        area.moveTopLeft(QPoint((width() - area.width()) / 2, (height() - area.height()) / 2));
-    else
+    if (FFullScreen) {
+        const qreal ratio = devicePixelRatio();
+        area.moveTopLeft(QPoint(onDevicePixel((width() - area.width()) / 2, ratio),
+                                onDevicePixel((height() - area.height()) / 2, ratio)));
+    } else {
         area = rect();
+    }
     FSurface->setGeometry(area);
     FMargins->surround(FSurface);
 }

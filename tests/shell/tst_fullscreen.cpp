@@ -221,8 +221,11 @@ void tst_FullScreen::everyStateFitsFullScreenAndComesBack()
     QVERIFY(qAbs(device.width() - pixels.width()) <= 1 || qAbs(device.height() - pixels.height()) <= 1);
     const QRect surface = window.surface()->geometry();
     QCOMPARE(surface.size(), kSurface);
-    QVERIFY(qAbs(surface.center().x() - window.rect().center().x()) <= 1);
-    QVERIFY(qAbs(surface.center().y() - window.rect().center().y()) <= 1);
+    // Centred, give or take the few pixels that bring its border onto whole device pixels.
+    QVERIFY(qAbs(surface.center().x() - window.rect().center().x()) <= 4);
+    QVERIFY(qAbs(surface.center().y() - window.rect().center().y()) <= 4);
+    const qreal left = surface.left() * ratio;
+    QVERIFY2(qAbs(left - qRound(left)) < 0.1, qPrintable(QString::number(left)));
 
     // The same screen in the same state, every control where it was on the surface.
     QCOMPARE(window.currentFrame(), current);
