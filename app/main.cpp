@@ -28,6 +28,10 @@ int main(int argc, char *argv[])
     TfrmMain window;
     QObject::connect(&instance, &TSingleInstance::anotherStartAsked, &window,
                      [&window] { bringWindowToFront(&window); });
-    window.show();
+    // "--fullscreen" (the desktop entry's full-screen action) starts in full screen; F11 switches.
+    if (TApplication::arguments().contains(QStringLiteral("--fullscreen")))
+        window.setFullScreenMode(true);
+    else
+        window.show();
     return TApplication::exec();
 }

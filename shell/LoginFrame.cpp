@@ -132,7 +132,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     }
 
     // Start: no keyboard room, content as tall as the window's longer side, timer armed.
-    const QSize window = frmMain ? frmMain->size() : QSize(359, 733);
+    const QSize window = frmMain ? frmMain->surfaceSize() : QSize(359, 733);
     sbClient->setContentHeight(qMax(window.width(), window.height()));
 
     Timer1 = new TSkinTimer(500, this);
@@ -153,7 +153,7 @@ void TFrameLogin::resizeEvent(QResizeEvent *event)
 void TFrameLogin::FrameResize()
 {
     if (frmMain)
-        sbClient->setContentHeight(frmMain->height());
+        sbClient->setContentHeight(frmMain->surfaceSize().height());
     // Controls anchored left and right stretch with the width; the rest keep the design place.
     const int stretch = width() - kDesignWidth;
     edtUser->setGeometry(0, 210, kDesignWidth + stretch, 48);

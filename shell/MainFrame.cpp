@@ -92,8 +92,8 @@ TFrameMain::TFrameMain(QWidget *owner)
 
     createHistoryRecords();
 
-    // The phone-shaped main window is this program's screen.
-    const QSize screen = frmMain ? frmMain->size() : size();
+    // The phone-shaped surface of the main window is this program's screen.
+    const QSize screen = frmMain ? frmMain->surfaceSize() : size();
     bgScaleX = double(screen.width()) / imgBG->width();
     bgScaleY = double(screen.height()) / imgBG->height();
 

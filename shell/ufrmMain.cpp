@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 QPointer<TfrmMain> frmMain;
 
@@ -23,8 +27,7 @@ int gSwitchDuration = 180;
 // cue that comes sooner makes it at once).
 constexpr int kSoundStartAfterFirstInputMs = 400;
 
-constexpr int kDesignWidth = 359;
-constexpr int kDesignHeight = 733;
+constexpr QSize kSurfaceSize = TPhoneSurface::kSize;
 
 QString &cueModuleFolder()
 {
@@ -42,7 +45,11 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyo"));
-    setFixedSize(kDesignWidth, kDesignHeight);
+    setFixedSize(kSurfaceSize);
+    FMargins = new TSurfaceMargins(this);
+    FSurface = new TPhoneSurface(this);
+    FSurface->setObjectName(QStringLiteral("surface"));
+    FSurface->setGeometry(rect());
     if (!frmMain)
         frmMain = this;
     qApp->installEventFilter(this); // sees the back key's presses
@@ -94,10 +101,74 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("fillsWindow").toBool())
-            child->setGeometry(rect());
+    placeSurface();
+}
+
+QSize TfrmMain::surfaceSize() const { return FSurface->size(); }
+
+// Near `centred`, the position that falls closest to a whole device pixel at `ratio`: a border
+// inside a device pixel would share it between the surface and its margin, and a veil laid
+// over the screen (the message box's) would darken it twice.
+static int onDevicePixel(int centred, qreal ratio)
+{
+    constexpr int kReach = 4;
+    int best = centred;
+    qreal bestOffset = 1;
+    for (int at : {0, -1, 1, -2, 2, -3, 3, -kReach, kReach}) {
+        const qreal device = (centred + at) * ratio;
+        const qreal offset = std::abs(device - std::round(device));
+        if (centred + at >= 0 && offset < bestOffset - 1e-6) {
+            best = centred + at;
+            bestOffset = offset;
+        }
     }
+    return best;
+}
+
+void TfrmMain::placeSurface()
+{
+    QRect area(QPoint(), kSurfaceSize);
+    if (FFullScreen) {
+        const qreal ratio = devicePixelRatio();
+        area.moveTopLeft(QPoint(onDevicePixel((width() - area.width()) / 2, ratio),
+                                onDevicePixel((height() - area.height()) / 2, ratio)));
+    } else {
+        area = rect();
+    }
+    FSurface->setGeometry(area);
+    FMargins->surround(FSurface);
+}
+
+void TfrmMain::sampleMargins()
+{
+    if (FMargins->isVisible())
+        FMargins->sample();
+}
+
+void TfrmMain::setFullScreenMode(bool on)
+{
+    if (on == FFullScreen)
+        return;
+    FFullScreen = on;
+    if (on) {
+        FWindowGeometry = isVisible() ? geometry() : QRect();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QScreen *target = screen();
+        FZoom.zoom(target, TScreenZoom::fittingRatio(*target, kSurfaceSize));
+        showFullScreen();
+        // Where no window manager does it. Through the window handle, as the widget's own
+        // geometry would take the window out of full screen again.
+        if (geometry() != target->geometry())
+            windowHandle()->setGeometry(target->geometry());
+    } else {
+        FZoom.restore();
+        showNormal();
+        setFixedSize(kSurfaceSize);
+        if (FWindowGeometry.isValid())
+            setGeometry(FWindowGeometry);
+    }
+    placeSurface();
 }
 
 const TFrameHistory *TfrmMain::currentHistory() const
@@ -114,12 +185,12 @@ QWidget *TfrmMain::currentFrame() const
 void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 {
     cancelHiding(screen); // showing again cancels a hide still in progress
-    if (screen->parentWidget() != this)
-        screen->setParent(this);
-    // Message boxes keep their own geometry; every other screen fills the window.
+    if (screen->parentWidget() != FSurface)
+        screen->setParent(FSurface);
+    // Message boxes keep their own geometry; every other screen fills the surface.
     if (!screen->property("keepsOwnGeometry").toBool()) {
         screen->setProperty("fillsWindow", true);
-        screen->setGeometry(rect());
+        screen->setGeometry(FSurface->rect());
     }
     if (screen->windowOpacity() == 0.0)
         screen->setWindowOpacity(1.0);
@@ -131,18 +202,22 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 // running slide, or none when the screen is in place at once.
 QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
 {
-    const QRect home = screen->property("fillsWindow").toBool() ? rect() : screen->geometry();
+    const QRect home =
+        screen->property("fillsWindow").toBool() ? FSurface->rect() : screen->geometry();
     screen->show();
     screen->raise();
     if (FHistory.isEmpty() || gSwitchDuration <= 0) {
         screen->move(home.topLeft());
+        QTimer::singleShot(0, this, &TfrmMain::sampleMargins); // once the screen is loaded
         return nullptr;
     }
+    const int width = FSurface->width();
     auto *slide = new QPropertyAnimation(screen, "pos", screen);
     slide->setDuration(gSwitchDuration);
-    slide->setStartValue(home.topLeft() + QPoint(forward ? width() : -width(), 0));
+    slide->setStartValue(home.topLeft() + QPoint(forward ? width : -width, 0));
     slide->setEndValue(home.topLeft());
     slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(slide, &QAbstractAnimation::finished, this, &TfrmMain::sampleMargins);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     return slide;
 }
@@ -240,6 +315,11 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isBackKey(*key))
             FBackKeyPress.pressed(*key);
+        if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                setFullScreenMode(!FFullScreen);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

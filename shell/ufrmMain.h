@@ -1,7 +1,11 @@
 #pragma once
-// The program's only window. Every screen is a frame shown inside it, filling its client area.
-// The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the screen
-// history), the back key and the sound cues.
+// The program's only window. Every screen is a frame shown inside it, filling its phone-shaped
+// surface. The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the
+// screen history), the back key, full screen (F11) and the sound cues.
+//
+// The surface (see PhoneSurface.h) is always 359 x 733 logical pixels. In full screen the
+// screen's pixel ratio is raised until the surface fills the screen's height (or width), so
+// every text and picture is drawn afresh at the new size.
 
 #include <QList>
 #include <QPointer>
@@ -10,6 +14,8 @@
 #include <QWidget>
 
 #include "shell/BackKeyPress.h"
+#include "shell/PhoneSurface.h"
+#include "shell/ScreenZoom.h"
 #include "skin/FrameNavigator.h"
 
 #include <memory>
@@ -56,6 +62,15 @@ public:
     // Whether the current screen handles the back action itself; none of ours does.
     bool canReturnByItself() const { return false; }
 
+    // The surface that the screens fill.
+    QWidget *surface() const { return FSurface; }
+    QSize surfaceSize() const;
+
+    // Switches between the window and full screen (F11). Leaving full screen puts the window
+    // back at its size and place.
+    void setFullScreenMode(bool on);
+    bool fullScreenMode() const { return FFullScreen; }
+
     // Plays `mp3file` from the program folder if it exists; never reports an error. Without a
     // sound back end the program plays on in silence.
     void playVoice(const QString &mp3file);
@@ -86,9 +101,17 @@ private:
     void finishHiding(QWidget *screen);
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
+    void placeSurface();
+    // The margins take the colours of the current screen's edges.
+    void sampleMargins();
     void createCuePlayer();
     void releaseCuePlayer();
 
+    TPhoneSurface *FSurface;
+    TSurfaceMargins *FMargins;
+    bool FFullScreen = false;
+    TScreenZoom FZoom;
+    QRect FWindowGeometry; // where the window was before full screen
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;

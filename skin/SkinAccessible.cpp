@@ -10,6 +10,9 @@
 #include "skin/SkinPageControl.h"
 #include "skin/SkinPanel.h"
 
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
 #include <functional>
 
 namespace {
@@ -199,6 +202,14 @@ QAccessibleInterface *TKitAccessible::child(int index) const
 int TKitAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     return child && child->object() ? int(readableChildren(widget()).indexOf(child->object())) : -1;
+}
+
+QRect TKitAccessible::rect() const { return screenPixels(widget(), QAccessibleWidget::rect()); }
+
+QRect screenPixels(const QWidget *widget, const QRect &global)
+{
+    const QWindow *window = widget ? widget->window()->windowHandle() : nullptr;
+    return window ? QHighDpi::toNativeGlobalPosition(global, window) : global;
 }
 
 QAccessible::State TKitAccessible::tapState() const

@@ -165,7 +165,7 @@ public:
         if (!isValid())
             return {};
         const QRect area = FControl->tabRect(FIndex);
-        return QRect(FControl->mapToGlobal(area.topLeft()), area.size());
+        return screenPixels(FControl, QRect(FControl->mapToGlobal(area.topLeft()), area.size()));
     }
 
     QAccessible::Role role() const override { return QAccessible::PageTab; }
@@ -218,6 +218,7 @@ public:
     }
 
     int childCount() const override { return FControl ? FControl->count() : 0; }
+    QRect rect() const override { return screenPixels(widget(), QAccessibleWidget::rect()); }
 
     QAccessibleInterface *child(int index) const override
     {

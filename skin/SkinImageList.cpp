@@ -24,7 +24,7 @@ int TSkinImageList::addPicture(const QString &path)
 
 int TSkinImageList::addIcon(const QIcon &icon)
 {
-    FPictures.append(TPicture{nullptr, icon, {}});
+    FPictures.append(TPicture{nullptr, icon, {}, {}});
     emit changed();
     return count() - 1;
 }
@@ -87,17 +87,47 @@ void TSkinImageList::paint(QPainter &painter, const QRectF &target, int index,
         return;
     const TPicture &picture = FPictures.at(index);
     const QRectF rect = placed(naturalSize(index), target, mode);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (picture.svg) {
-        picture.svg->render(&painter, rect);
+        // A painter that scales or turns would blur a kept render: trace the vectors for it.
+        if (painter.worldTransform().type() > QTransform::TxTranslate) {
+            picture.svg->render(&painter, rect);
+            return;
+        }
+        const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
+        painter.drawPixmap(rect.topLeft(), rendered(picture, pixels, ratio));
         return;
     }
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
     const QPixmap source = picture.icon.pixmap(pixels);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect, source, QRectF(source.rect()));
     painter.restore();
+}
+
+QPixmap TSkinImageList::rendered(const TPicture &picture, QSize pixels, qreal ratio)
+{
+    constexpr int kSizesKept = 3;
+    for (qsizetype i = 0; i < picture.renders.size(); ++i) {
+        const QPixmap &kept = picture.renders.at(i);
+        if (kept.size() == pixels && kept.devicePixelRatio() == ratio) {
+            picture.renders.move(i, 0);
+            return picture.renders.first();
+        }
+    }
+    QPixmap render(pixels);
+    render.fill(Qt::transparent);
+    {
+        QPainter painter(&render);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture.svg->render(&painter, QRectF(render.rect()));
+    }
+    render.setDevicePixelRatio(ratio);
+    picture.renders.prepend(render);
+    if (picture.renders.size() > kSizesKept)
+        picture.renders.removeLast();
+    return render;
 }
 
 QPixmap TSkinImageList::pixmap(int index, const QSize &size, qreal devicePixelRatio) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QRectF>
@@ -15,6 +16,9 @@ class QSvgRenderer;
 // An ordered list of pictures addressed by index. A picture is an SVG (drawn
 // by a vector renderer, so it stays crisp at any size) or a bitmap/icon.
 // Indexes outside the list are valid to pass everywhere and draw nothing.
+// An SVG is rendered once per size in device pixels and kept for the next paint (the last few
+// sizes of each picture): a slide repaints every picture on every frame, and tracing the
+// vectors again each time costs most of a frame in full screen.
 class TSkinImageList : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +52,9 @@ private:
         std::shared_ptr<QSvgRenderer> svg;
         QIcon icon;
         QString name;
+        mutable QList<QPixmap> renders; // the SVG at its latest sizes, newest first
     };
+    // The SVG of `picture` rendered at `pixels` device pixels for a device of `ratio`.
+    static QPixmap rendered(const TPicture &picture, QSize pixels, qreal ratio);
     QVector<TPicture> FPictures;
 };

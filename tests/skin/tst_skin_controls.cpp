@@ -1,12 +1,16 @@
 #include "skin/MultiColorLabel.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCheckBox.h"
+#include "skin/SkinImageList.h"
 #include "skin/SkinPanel.h"
 #include "skin/SkinTheme.h"
 #include "skin/SkinTimer.h"
 #include "skin/SkinTrackBar.h"
 
+#include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -43,6 +47,8 @@ private slots:
     void disabledButtonIsPaleAndSolid();
     void multiColorLabelShrinksALongLineDownToItsSmallestSize();
     void trackBarTapMovesTheThumbThere();
+    void svgPictureIsDrawnAtTheDevicesPixels_data();
+    void svgPictureIsDrawnAtTheDevicesPixels();
 };
 
 void TestSkinControls::pushGroupKeepsExactlyOneButtonPushed()
@@ -307,6 +313,60 @@ void TestSkinControls::trackBarTapMovesTheThumbThere()
     QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(0, 16));
     QCOMPARE(slider.value(), 0);
     QCOMPARE(changes.count(), 3);  // only real moves are reported
+}
+
+void TestSkinControls::svgPictureIsDrawnAtTheDevicesPixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("window") << 1.0;
+    QTest::newRow("projector") << 1080.0 / 733;
+    QTest::newRow("upright tablet") << 1920.0 / 733;
+}
+
+// Fine stripes show any picture rendered at one size and stretched to another.
+void TestSkinControls::svgPictureIsDrawnAtTheDevicesPixels()
+{
+    QFETCH(qreal, ratio);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stripes.svg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">
+        <circle cx="20" cy="20" r="18" fill="#e53935"/>
+        <path d="M4 4h1v32h-1zM8 4h1v32h-1zM12 4h1v32h-1zM16 4h1v32h-1z" fill="#1e6fe8"/></svg>)");
+    file.close();
+    TSkinImageList list;
+    list.addPicture(path);
+    QSvgRenderer vectors(path);
+
+    // Each place in whole device pixels, so the vectors and the list draw the same pixels; the
+    // third place repeats the first, after a paint at another size.
+    for (const QRect devicePlace : {QRect(4, 6, 60, 60), QRect(3, 1, 131, 131), QRect(4, 6, 60, 60)}) {
+        const QRectF target(QPointF(devicePlace.topLeft()) / ratio, QSizeF(devicePlace.size()) / ratio);
+        QImage drawn(QSize(140, 140), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::white);
+        QImage expected = drawn;
+        {
+            QPainter painter(&drawn);
+            list.paint(painter, target, 0, Qt::IgnoreAspectRatio);
+        }
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            vectors.render(&painter, target);
+        }
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+                worst = std::max({worst, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                  qAbs(a.blue() - b.blue())});
+            }
+        }
+        QVERIFY2(worst <= 3, qPrintable(QStringLiteral("off by %1 at %2 device pixels")
+                                            .arg(worst).arg(devicePlace.width())));
+    }
 }
 
 QTEST_MAIN(TestSkinControls)

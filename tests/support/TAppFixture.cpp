@@ -5,6 +5,7 @@
 #include "shell/uDM.h"
 #include "shell/ufrmMain.h"
 #include "skin/SkinTheme.h"
+#include "skin/SkinTimer.h"
 
 #include <QFile>
 #include <QTest>
@@ -23,8 +24,12 @@ TAppFixture::TAppFixture(bool signIn)
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
     FWindow->cuePlayer(); // as after the first tap of a running program
-    if (signIn)
+    if (signIn) {
+        // Signed in here; the sign-in screen's own half-second timer would sign in once more
+        // in the middle of a slow test and bring the home screen back.
+        FrameLogin->Timer1->setEnabled(false);
         FrameLogin->btnLoginClick();
+    }
 }
 
 TAppFixture::~TAppFixture()

@@ -1,0 +1,395 @@
+// Full screen on a projector (1920 x 1080), a tablet held upright (1080 x 1920) and a touch
+// laptop (1280 x 800), the three screens of the offscreen platform's configuration: F11 on
+// every screen and state and back, everything inside the screen at the same proportions with
+// its text whole, and both games played by touch alone.
+
+#include "numbersum/framePlayPinshu.h"
+#include "numbersum/uFramePinshu.h"
+#include "p24/screens/framePlay24.h"
+#include "p24/screens/p24setupFrame.h"
+#include "p24/screens/uFrame24.h"
+#include "shell/LoginFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/TApplication.h"
+#include "shell/uDM.h"
+#include "shell/ufrmMain.h"
+#include "skin/MessageBoxFrame.h"
+#include "skin/MultiColorLabel.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinPageControl.h"
+#include "skin/SkinPanel.h"
+#include "skin/SkinTimer.h"
+#include "tests/robust/Autoplay.h"
+#include "tests/support/TAppFixture.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <map>
+
+namespace {
+const QSize kSurface(359, 733);
+
+void tap(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+void chooseTab(TSkinTabSheet *sheet)
+{
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QPoint centre = pages->tabRect(pages->indexOf(sheet)).center();
+    QWidget *bar = pages->childAt(centre);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, centre));
+}
+
+TPlay24Frame *enter24()
+{
+    tap(FrameMain->matchMenu()->findChild<QWidget *>("btnPlay"));
+    return Play24Frame;
+}
+
+TPlayPinshuFrame *enterSum()
+{
+    chooseTab(FrameMain->tsPingshu);
+    tap(FrameMain->matchMenu()->findChild<QWidget *>("btnPlay"));
+    return PlayPinshuFrame;
+}
+
+void solve24(const std::function<void(QWidget *)> &tapWith)
+{
+    for (int step = 0; step < 3 && Play24Frame->cards()->canplay; ++step) {
+        const std::optional<autoplay::TStep> next = autoplay::nextStep24(*Play24Frame->cards());
+        QVERIFY(next);
+        for (QWidget *control : autoplay::stepTaps(*Play24Frame->board(), *next))
+            tapWith(control);
+    }
+}
+
+void solveSum(const std::function<void(QWidget *)> &tapWith)
+{
+    while (pinshu->canplay) {
+        QWidget *card = autoplay::nextCardOfSum(*PlayPinshuFrame->board());
+        QVERIFY(card);
+        tapWith(card);
+    }
+}
+
+// Brings the program into one of the states a child meets.
+void reach(const QString &state)
+{
+    if (state == QLatin1String("sign-in"))
+        return;
+    if (state == QLatin1String("home 24rar"))
+        return;
+    if (state == QLatin1String("home dada")) {
+        chooseTab(FrameMain->tsPingshu);
+        return;
+    }
+    const bool sum = state.startsWith(QLatin1String("dada"));
+    QWidget *screen = sum ? static_cast<QWidget *>(enterSum()) : enter24();
+    if (state.endsWith(QLatin1String("answers")))
+        tap(screen->findChild<QWidget *>("btnShowAnswer"));
+    if (state.endsWith(QLatin1String("settings")) || state.endsWith(QLatin1String("message box")))
+        tap(screen->findChild<QWidget *>("btnSetup"));
+    if (state.endsWith(QLatin1String("message box")))
+        tap(screen->findChild<QWidget *>("btnClearHistory"));
+    if (state == QLatin1String("24rar success"))
+        solve24(tap);
+    if (state == QLatin1String("dada verdict"))
+        solveSum(tap);
+}
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    qFatal("no screen %s", qPrintable(name));
+}
+
+// Every control shown on the surface, by its place there.
+std::map<QWidget *, QRect> shownControls(TfrmMain &window)
+{
+    std::map<QWidget *, QRect> shown;
+    for (QWidget *control : window.surface()->findChildren<QWidget *>()) {
+        if (control->isVisible())
+            shown[control] = QRect(control->mapTo(window.surface(), QPoint()), control->size());
+    }
+    return shown;
+}
+
+// Inside a scroll area a control may lie beyond the part in view.
+bool scrolled(const QWidget *control)
+{
+    for (const QWidget *up = control->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(up))
+            return true;
+    return false;
+}
+
+// The texts of the control, drawn whole in its width.
+void verifyTextFits(QWidget *control)
+{
+    QString text;
+    qreal needed = 0;
+    if (auto *line = qobject_cast<TMultiColorLabel *>(control)) {
+        text = line->text();
+        needed = line->shownWidth();
+    } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
+        text = label->text();
+        needed = label->fontMetrics().horizontalAdvance(text);
+    } else if (auto *button = qobject_cast<TSkinButton *>(control)) {
+        text = button->text();
+        needed = QFontMetricsF(button->look().font).horizontalAdvance(text);
+    }
+    QVERIFY2(needed <= control->width(),
+             qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4 pixels")
+                            .arg(control->objectName(), text)
+                            .arg(needed)
+                            .arg(control->width())));
+}
+
+void pressF11(TfrmMain &window) { QTest::keyClick(&window, Qt::Key_F11); }
+
+// The sign-in screen moves on by itself half a second after it appeared, also when it was left
+// already; the tests wait on the event loop (for the platform's full screen) longer than that.
+void stopSignInTimer() { FrameLogin->Timer1->setEnabled(false); }
+} // namespace
+
+class tst_FullScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyStateFitsFullScreenAndComesBack_data();
+    void everyStateFitsFullScreenAndComesBack();
+    void startingFullScreenLaysOutTheSurfaceAsTheWindow();
+    void escapeGoesBackButStaysFullScreen();
+    void assistiveTechnologyFindsControlsWhereTheyAreDrawn();
+    void aHandPlayedByTouchCountsEachTapOnce_data();
+    void aHandPlayedByTouchCountsEachTapOnce();
+};
+
+void tst_FullScreen::initTestCase()
+{
+    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+    QCOMPARE(QGuiApplication::screens().size(), 3);
+}
+
+void tst_FullScreen::everyStateFitsFullScreenAndComesBack_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen");
+    const char *states[] = {"sign-in",       "home 24rar",        "home dada",
+                            "24rar answers", "dada answers",      "24rar settings",
+                            "dada settings", "24rar message box", "24rar success",
+                            "dada verdict"};
+    for (const char *screen : {"wide", "tall", "laptop"})
+        for (const char *state : states)
+            QTest::addRow("%s on %s", state, screen) << QString::fromLatin1(state)
+                                                   << QString::fromLatin1(screen);
+}
+
+void tst_FullScreen::everyStateFitsFullScreenAndComesBack()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+    TAppFixture app(/*signIn=*/state != QLatin1String("sign-in"));
+    stopSignInTimer();
+    TfrmMain &window = app.window();
+    QScreen *target = screenNamed(screen);
+    window.windowHandle()->setScreen(target);
+    window.move(target->geometry().topLeft() + QPoint(40, 30));
+    reach(state);
+    QCoreApplication::processEvents(); // scroll areas settle their bars
+    QWidget *current = window.currentFrame();
+    const qsizetype steps = window.frameHistory().size();
+    const QRect placed = window.geometry();
+    const std::map<QWidget *, QRect> before = shownControls(window);
+
+    pressF11(window);
+    QVERIFY(window.fullScreenMode());
+    QTRY_COMPARE(window.geometry(), target->geometry()); // the platform answers later
+    // The surface fills the screen's height or width at one ratio for both directions.
+    const qreal ratio = window.devicePixelRatio();
+    const QSizeF device = QSizeF(kSurface) * ratio;
+    const QSizeF pixels = QSizeF(target->geometry().size()) * ratio;
+    QVERIFY(device.width() <= pixels.width() + 1 && device.height() <= pixels.height() + 1);
+    QVERIFY(qAbs(device.width() - pixels.width()) <= 1 || qAbs(device.height() - pixels.height()) <= 1);
+    const QRect surface = window.surface()->geometry();
+    QCOMPARE(surface.size(), kSurface);
+    // Centred, give or take the few pixels that bring its border onto whole device pixels.
+    QVERIFY(qAbs(surface.center().x() - window.rect().center().x()) <= 4);
+    QVERIFY(qAbs(surface.center().y() - window.rect().center().y()) <= 4);
+    const qreal left = surface.left() * ratio;
+    QVERIFY2(qAbs(left - qRound(left)) < 0.1, qPrintable(QString::number(left)));
+
+    // The same screen in the same state, every control where it was on the surface.
+    QCOMPARE(window.currentFrame(), current);
+    QCOMPARE(window.frameHistory().size(), steps);
+    QCOMPARE(shownControls(window), before);
+    for (const auto &[control, place] : before) {
+        if (!scrolled(control)) {
+            const QRect onScreen(control->mapToGlobal(QPoint()), control->size());
+            QVERIFY2(target->geometry().contains(onScreen), qPrintable(control->objectName()));
+        }
+        verifyTextFits(control);
+    }
+
+    pressF11(window);
+    QVERIFY(!window.fullScreenMode());
+    QTRY_COMPARE(window.geometry(), placed);
+    QCOMPARE(window.devicePixelRatio(), 1.0);
+    QCOMPARE(window.currentFrame(), current);
+    QCOMPARE(shownControls(window), before);
+}
+
+// Screens made in full screen are laid out for the surface, not for the wide window.
+void tst_FullScreen::startingFullScreenLaysOutTheSurfaceAsTheWindow()
+{
+    const auto named = [](TfrmMain &window) {
+        std::map<QString, QRect> places;
+        for (const auto &[control, place] : shownControls(window))
+            if (!control->objectName().isEmpty())
+                places[control->objectName()] = place;
+        return places;
+    };
+    std::map<QString, QRect> inWindow;
+    {
+        TAppFixture app;
+        inWindow = named(app.window());
+    }
+    TAppFixture app(/*signIn=*/false);
+    stopSignInTimer();
+    app.window().setFullScreenMode(true);
+    QTRY_VERIFY(app.window().width() > kSurface.width());
+    FrameLogin->btnLoginClick();
+    QCOMPARE(named(app.window()), inWindow);
+}
+
+void tst_FullScreen::escapeGoesBackButStaysFullScreen()
+{
+    TAppFixture app;
+    stopSignInTimer();
+    TPlay24Frame *practice = enter24();
+    app.window().setFullScreenMode(true);
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QCOMPARE(app.window().currentFrame(), FrameMain.data());
+    QVERIFY(practice->isHidden());
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QVERIFY(app.window().fullScreenMode());
+    QVERIFY(app.window().isFullScreen());
+}
+
+// The screen reader's bridge passes the rectangles on as they are; it and the tools behind it
+// (magnifier, pointer) count in the screen's pixels.
+void tst_FullScreen::assistiveTechnologyFindsControlsWhereTheyAreDrawn()
+{
+    TAppFixture app;
+    stopSignInTimer();
+    TfrmMain &window = app.window();
+    QScreen *target = screenNamed(QStringLiteral("wide"));
+    window.windowHandle()->setScreen(target);
+    window.setFullScreenMode(true);
+    QTRY_COMPARE(window.geometry(), target->geometry());
+    const qreal ratio = window.devicePixelRatio();
+    QVERIFY(ratio > 1.4);
+    const auto verifyDrawnAt = [ratio](QAccessibleInterface *face, const QRect &drawn) {
+        const QRect pixels = face->rect();
+        const QRectF expected(QPointF(drawn.topLeft()) * ratio, QSizeF(drawn.size()) * ratio);
+        QVERIFY2(qAbs(pixels.left() - expected.left()) <= 1 && qAbs(pixels.top() - expected.top()) <= 1
+                     && qAbs(pixels.width() - expected.width()) <= 1
+                     && qAbs(pixels.height() - expected.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 reported at %2,%3 %4x%5").arg(face->text(QAccessible::Name))
+                                .arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height())));
+    };
+
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QRect tabArea = pages->tabRect(pages->indexOf(FrameMain->tsPingshu));
+    QWidget *bar = pages->childAt(tabArea.center());
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(bar)->child(pages->indexOf(FrameMain->tsPingshu));
+    verifyDrawnAt(tab, QRect(pages->mapToGlobal(tabArea.topLeft()), tabArea.size()));
+
+    QWidget *play = FrameMain->matchMenu()->findChild<QWidget *>("btnPlay");
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(play);
+    verifyDrawnAt(button, QRect(play->mapToGlobal(QPoint()), play->size()));
+
+    // A look-up by point from the window, as the screen reader's pointer review does, ends on
+    // the button; pressing it there opens the game.
+    const QPoint centre = button->rect().center();
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&window);
+    while (QAccessibleInterface *deeper = found->childAt(centre.x(), centre.y()))
+        found = deeper;
+    QCOMPARE(found->object(), play);
+    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window.currentFrame(), Play24Frame.data());
+}
+
+void tst_FullScreen::aHandPlayedByTouchCountsEachTapOnce_data()
+{
+    QTest::addColumn<bool>("sumGame");
+    QTest::newRow("24rar") << false;
+    QTest::newRow("dada") << true;
+}
+
+// A tap is a touch press and release; the mouse press Qt makes of it must not act a second time.
+void tst_FullScreen::aHandPlayedByTouchCountsEachTapOnce()
+{
+    QFETCH(bool, sumGame);
+    TAppFixture app;
+    stopSignInTimer();
+    TfrmMain &window = app.window();
+    window.windowHandle()->setScreen(screenNamed(QStringLiteral("laptop")));
+    window.setFullScreenMode(true);
+    QTRY_VERIFY(window.width() > kSurface.width());
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    int taps = 0;
+    const auto touchAt = [&](QWidget *control, QPoint spot) {
+        const QPoint at = control->mapTo(&window, spot);
+        QTest::touchEvent(&window, finger).press(0, at, &window);
+        QTest::touchEvent(&window, finger).release(0, at, &window);
+        ++taps;
+    };
+    const auto touch = [&](QWidget *control) { touchAt(control, control->rect().center()); };
+
+    // A tab, a menu button, the cards and operators of one hand, then a new hand.
+    TSkinTabSheet *tab = sumGame ? FrameMain->tsPingshu : FrameMain->ts24;
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QPoint tabCentre = pages->tabRect(pages->indexOf(tab)).center();
+    QWidget *bar = pages->childAt(tabCentre);
+    touchAt(bar, bar->mapFrom(pages, tabCentre));
+    QCOMPARE(pages->activePage(), tab);
+    const int steps = int(window.frameHistory().size());
+    touch(FrameMain->matchMenu()->findChild<QWidget *>("btnPlay"));
+    QCOMPARE(int(window.frameHistory().size()), steps + 1);
+    THistory24 &record = sumGame ? *historyPs : *history24;
+    QCOMPARE(record.count, 1);
+    if (sumGame) {
+        solveSum(touch);
+        emit PlayPinshuFrame->board()->TimerShowResult->timeout();
+        QCOMPARE(historyPs->right, 1);
+        touch(PlayPinshuFrame->btnPlayNew);
+    } else {
+        solve24(touch);
+        QVERIFY(Play24Frame->pnlOK->isVisible());
+        QCOMPARE(history24->right, 1);
+        touch(Play24Frame->pnlOK); // the success card covers the screen until tapped away
+        QVERIFY(Play24Frame->pnlOK->isHidden());
+        touch(Play24Frame->btnPlayNew);
+    }
+    QVERIFY(taps >= 5);
+    QCOMPARE(record.count, 2);
+    QCOMPARE(record.right, 1);
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    tst_FullScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fullscreen.moc"
