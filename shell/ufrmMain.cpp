@@ -300,23 +300,28 @@ bool TfrmMain::isInput(const QEvent &event)
     }
 }
 
-// Presses go to the focused control first; the back key's are watched on their way there, and
-// the first input of all starts the sound back end.
+// Presses go to the focused control first; the back key's are watched on their way there, the
+// full-screen key is taken here, and the first input of all starts the sound back end.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isInput(*event) || !watched->isWidgetType()
+    const bool keyRelease = event->type() == QEvent::KeyRelease;
+    if ((!isInput(*event) && !keyRelease) || !watched->isWidgetType()
         || static_cast<QWidget *>(watched)->window() != this)
         return QWidget::eventFilter(watched, event);
-    if (FSound == TSound::NotMadeYet) {
+    if (FSound == TSound::NotMadeYet && !keyRelease) {
         FSound = TSound::Due;
         QTimer::singleShot(kSoundStartAfterFirstInputMs, this, &TfrmMain::createCuePlayer);
     }
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (isBackKey(*key))
+        const bool press = event->type() == QEvent::KeyPress;
+        if (press && isBackKey(*key))
             FBackKeyPress.pressed(*key);
+        // F11 switches full screen once per physical press, however long it is held.
         if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
-            if (!key->isAutoRepeat())
+            if (press)
+                FFullScreenKeyPress.pressed(*key);
+            else if (FFullScreenKeyPress.acts(*key))
                 setFullScreenMode(!FFullScreen);
             return true;
         }

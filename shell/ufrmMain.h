@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/BackKeyPress.h"
+#include "shell/OnePressAction.h"
 #include "shell/PhoneSurface.h"
 #include "shell/ScreenZoom.h"
 #include "skin/FrameNavigator.h"
@@ -121,7 +121,8 @@ private:
     TSound FSound = TSound::NotMadeYet;
     std::unique_ptr<TCuePlayer> FCuePlayer;
     bool FShownOnce = false;
-    TBackKeyPress FBackKeyPress;
+    TOnePressAction FBackKeyPress;
+    TOnePressAction FFullScreenKeyPress;
 };
 
 extern QPointer<TfrmMain> frmMain;

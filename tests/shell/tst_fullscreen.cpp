@@ -154,8 +154,8 @@ void verifyTextFits(QWidget *control)
 
 void pressF11(TfrmMain &window) { QTest::keyClick(&window, Qt::Key_F11); }
 
-// The sign-in screen moves on by itself half a second after it appeared, also when it was left
-// already; the tests wait on the event loop (for the platform's full screen) longer than that.
+// The sign-in screen moves on by itself half a second after it appeared; the tests that stay on
+// it wait on the event loop (for the platform's full screen) longer than that.
 void stopSignInTimer() { FrameLogin->Timer1->setEnabled(false); }
 } // namespace
 
@@ -168,6 +168,8 @@ private slots:
     void everyStateFitsFullScreenAndComesBack();
     void startingFullScreenLaysOutTheSurfaceAsTheWindow();
     void escapeGoesBackButStaysFullScreen();
+    void heldF11SwitchesOnce_data();
+    void heldF11SwitchesOnce();
     void assistiveTechnologyFindsControlsWhereTheyAreDrawn();
     void aHandPlayedByTouchCountsEachTapOnce_data();
     void aHandPlayedByTouchCountsEachTapOnce();
@@ -273,7 +275,6 @@ void tst_FullScreen::startingFullScreenLaysOutTheSurfaceAsTheWindow()
 void tst_FullScreen::escapeGoesBackButStaysFullScreen()
 {
     TAppFixture app;
-    stopSignInTimer();
     TPlay24Frame *practice = enter24();
     app.window().setFullScreenMode(true);
     QTest::keyClick(&app.window(), Qt::Key_Escape);
@@ -284,12 +285,43 @@ void tst_FullScreen::escapeGoesBackButStaysFullScreen()
     QVERIFY(app.window().isFullScreen());
 }
 
+void tst_FullScreen::heldF11SwitchesOnce_data()
+{
+    QTest::addColumn<bool>("firstRepeatUnmarked");
+    QTest::newRow("every repeat marked") << false;
+    QTest::newRow("first repeated release unmarked") << true;
+}
+
+// Held down, the key repeats: a release and a press, sharing a time stamp, every few dozen
+// milliseconds (X11 leaves the first repeated release unmarked).
+void tst_FullScreen::heldF11SwitchesOnce()
+{
+    QFETCH(bool, firstRepeatUnmarked);
+    TAppFixture app;
+    const auto send = [&app](QEvent::Type type, quint64 time, bool repeat) {
+        QKeyEvent key(type, Qt::Key_F11, Qt::NoModifier, QString(), repeat);
+        key.setTimestamp(time);
+        QApplication::sendEvent(&app.window(), &key);
+    };
+    send(QEvent::KeyPress, 1000, false);
+    for (quint64 time = 1500; time < 2500; time += 40) {
+        const bool marked = !(firstRepeatUnmarked && time == 1500);
+        send(QEvent::KeyRelease, time, marked);
+        send(QEvent::KeyPress, time, marked);
+    }
+    send(QEvent::KeyRelease, 2600, false);
+    QVERIFY(app.window().fullScreenMode());
+
+    send(QEvent::KeyPress, 3000, false); // a new press switches back
+    send(QEvent::KeyRelease, 3100, false);
+    QVERIFY(!app.window().fullScreenMode());
+}
+
 // The screen reader's bridge passes the rectangles on as they are; it and the tools behind it
 // (magnifier, pointer) count in the screen's pixels.
 void tst_FullScreen::assistiveTechnologyFindsControlsWhereTheyAreDrawn()
 {
     TAppFixture app;
-    stopSignInTimer();
     TfrmMain &window = app.window();
     QScreen *target = screenNamed(QStringLiteral("wide"));
     window.windowHandle()->setScreen(target);
@@ -340,7 +372,6 @@ void tst_FullScreen::aHandPlayedByTouchCountsEachTapOnce()
 {
     QFETCH(bool, sumGame);
     TAppFixture app;
-    stopSignInTimer();
     TfrmMain &window = app.window();
     window.windowHandle()->setScreen(screenNamed(QStringLiteral("laptop")));
     window.setFullScreenMode(true);

@@ -1,13 +1,14 @@
 #pragma once
-// One physical press of the back key is one back action, taken on its release. While the key
-// is held the platform repeats releases and presses; a repeated release does nothing, and when
-// an unmarked repeat (see TKeyRepeat) was taken as the action, the final release does nothing.
+// One physical press of a key (the back key, the full-screen key) is one action, taken on its
+// release. While the key is held the platform repeats releases and presses; a repeated release
+// does nothing, and when an unmarked repeat (see TKeyRepeat) was taken as the action, the final
+// release does nothing.
 
 #include "skin/KeyRepeat.h"
 
-class TBackKeyPress {
+class TOnePressAction {
 public:
-    // Every press of the back key, as often as it is seen.
+    // Every press of the key, as often as it is seen.
     void pressed(const QKeyEvent &press)
     {
         if (!FRepeat.isRepeat(press)) {
@@ -18,7 +19,7 @@ public:
         }
     }
 
-    // Whether this release of the back key is the one action of its press.
+    // Whether this release of the key is the one action of its press.
     bool acts(const QKeyEvent &release)
     {
         FRepeat.released(release);
