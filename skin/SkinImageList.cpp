@@ -3,6 +3,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+// Device pixels of the largest render kept (256 KB).
+constexpr qint64 kLargestKeptRender = 256 * 256;
+} // namespace
+
 TSkinImageList::TSkinImageList(QObject *parent) : QObject(parent) {}
 
 TSkinImageList::~TSkinImageList() = default;
@@ -90,11 +95,14 @@ void TSkinImageList::paint(QPainter &painter, const QRectF &target, int index,
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (picture.svg) {
         // A painter that scales or turns would blur a kept render: trace the vectors for it.
-        if (painter.worldTransform().type() > QTransform::TxTranslate) {
+        // Large pictures (the screens' backgrounds: a few plain shapes) are traced each time
+        // too; a kept render of one would hold a megabyte or more.
+        const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
+        if (painter.worldTransform().type() > QTransform::TxTranslate
+            || qint64(pixels.width()) * pixels.height() > kLargestKeptRender) {
             picture.svg->render(&painter, rect);
             return;
         }
-        const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
         painter.drawPixmap(rect.topLeft(), rendered(picture, pixels, ratio));
         return;
     }

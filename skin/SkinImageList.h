@@ -18,7 +18,8 @@ class QSvgRenderer;
 // Indexes outside the list are valid to pass everywhere and draw nothing.
 // An SVG is rendered once per size in device pixels and kept for the next paint (the last few
 // sizes of each picture): a slide repaints every picture on every frame, and tracing the
-// vectors again each time costs most of a frame in full screen.
+// vectors again each time costs most of a frame in full screen. Large pictures (backgrounds)
+// are traced every time: a kept render would hold a megabyte or more each.
 class TSkinImageList : public QObject {
     Q_OBJECT
 public:
