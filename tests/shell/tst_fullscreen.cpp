@@ -20,6 +20,7 @@
 #include "skin/SkinPanel.h"
 #include "skin/SkinTimer.h"
 #include "tests/robust/Autoplay.h"
+#include "tests/support/HeldKey.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QAbstractScrollArea>
@@ -292,28 +293,14 @@ void tst_FullScreen::heldF11SwitchesOnce_data()
     QTest::newRow("first repeated release unmarked") << true;
 }
 
-// Held down, the key repeats: a release and a press, sharing a time stamp, every few dozen
-// milliseconds (X11 leaves the first repeated release unmarked).
 void tst_FullScreen::heldF11SwitchesOnce()
 {
     QFETCH(bool, firstRepeatUnmarked);
     TAppFixture app;
-    const auto send = [&app](QEvent::Type type, quint64 time, bool repeat) {
-        QKeyEvent key(type, Qt::Key_F11, Qt::NoModifier, QString(), repeat);
-        key.setTimestamp(time);
-        QApplication::sendEvent(&app.window(), &key);
-    };
-    send(QEvent::KeyPress, 1000, false);
-    for (quint64 time = 1500; time < 2500; time += 40) {
-        const bool marked = !(firstRepeatUnmarked && time == 1500);
-        send(QEvent::KeyRelease, time, marked);
-        send(QEvent::KeyPress, time, marked);
-    }
-    send(QEvent::KeyRelease, 2600, false);
+    heldkey::hold(&app.window(), Qt::Key_F11, firstRepeatUnmarked);
     QVERIFY(app.window().fullScreenMode());
 
-    send(QEvent::KeyPress, 3000, false); // a new press switches back
-    send(QEvent::KeyRelease, 3100, false);
+    heldkey::tapAfterHold(&app.window(), Qt::Key_F11); // a new press switches back
     QVERIFY(!app.window().fullScreenMode());
 }
 

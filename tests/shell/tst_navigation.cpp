@@ -10,6 +10,7 @@
 #include "skin/MessageBoxFrame.h"
 #include "skin/SkinPageControl.h"
 #include "skin/SkinTimer.h"
+#include "tests/support/HeldKey.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QFile>
@@ -241,25 +242,16 @@ void tst_Navigation::heldBackKeyIsOnePress()
     box->setButtons({QStringLiteral("是")});
     box->showBox(app.window(), [](TMessageBoxFrame *) {});
 
-    const auto send = [&app](QEvent::Type type, quint64 time, bool repeat) {
-        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
-        key.setTimestamp(time);
-        QApplication::sendEvent(&app.window(), &key);
-    };
-    send(QEvent::KeyPress, 1000, false);
-    for (quint64 time = 1500; time < 2500; time += 40) {
-        const bool marked = !(firstRepeatUnmarked && time == 1500);
-        send(QEvent::KeyRelease, time, marked);
-        send(QEvent::KeyPress, time, marked);
-        if (!firstRepeatUnmarked)
-            QCOMPARE(app.window().currentFrame(), box);
-    }
-    send(QEvent::KeyRelease, 2600, false);
+    int repeatsWithTheBoxOpen = 0;
+    heldkey::hold(&app.window(), Qt::Key_Escape, firstRepeatUnmarked, [&] {
+        repeatsWithTheBoxOpen += app.window().currentFrame() == box;
+    });
+    if (!firstRepeatUnmarked)
+        QCOMPARE(repeatsWithTheBoxOpen, 25); // every marked repeat left the box open
     QCOMPARE(app.window().currentFrame(), GameScreen.data());
     QVERIFY(GameScreen->isVisible());
 
-    send(QEvent::KeyPress, 3000, false); // a new press goes back again
-    send(QEvent::KeyRelease, 3100, false);
+    heldkey::tapAfterHold(&app.window(), Qt::Key_Escape); // a new press goes back again
     QCOMPARE(app.window().currentFrame(), FrameMain.data());
 }
 

@@ -2,6 +2,7 @@
 // their controls, and do nothing where a finger could not tap them.
 
 #include "P24ScreenDriver.h"
+#include "tests/support/HeldKey.h"
 #include "tests/support/TAppFixture.h"
 
 using namespace p24test;
@@ -181,22 +182,10 @@ void tst_P24Keys::aHeldKeyTapsOnce()
 {
     QFETCH(bool, firstRepeatUnmarked);
     const int dealt = history24->count;
-    const auto send = [this](QEvent::Type type, quint64 time, bool repeat) {
-        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
-        key.setTimestamp(time);
-        QApplication::sendEvent(&FApp->window(), &key);
-    };
-    send(QEvent::KeyPress, 1000, false);
-    for (quint64 time = 1500; time < 2500; time += 40) {
-        const bool marked = !(firstRepeatUnmarked && time == 1500);
-        send(QEvent::KeyRelease, time, marked);
-        send(QEvent::KeyPress, time, marked);
-    }
-    send(QEvent::KeyRelease, 2600, false);
+    heldkey::hold(&FApp->window(), Qt::Key_Return, firstRepeatUnmarked);
     QCOMPARE(history24->count, dealt + 1);
 
-    send(QEvent::KeyPress, 3000, false); // a new press deals again
-    send(QEvent::KeyRelease, 3100, false);
+    heldkey::tapAfterHold(&FApp->window(), Qt::Key_Return); // a new press deals again
     QCOMPARE(history24->count, dealt + 2);
 }
 
