@@ -37,9 +37,9 @@ struct TAddress {
     const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&address); }
 };
 
-int newSocket()
+int newSocket(int flags = 0)
 {
-    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
 }
 
 // Abstract names are open to every user of the machine, so each side asks who is at the
@@ -106,7 +106,8 @@ bool TSingleInstance::claim()
 // Binds the store's name and listens on it, unless another program holds the name.
 TSingleInstance::TBind TSingleInstance::bindName()
 {
-    const int socket = newSocket();
+    // Not blocking: a knock that has gone by the time it is accepted must not stall the window.
+    const int socket = newSocket(SOCK_NONBLOCK);
     if (socket < 0)
         return TBind::Impossible;
     const TAddress address(FKey);
