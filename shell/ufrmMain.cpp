@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <cmath>
 
 QPointer<TfrmMain> frmMain;
