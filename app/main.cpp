@@ -5,6 +5,7 @@
 #include "shell/ufrmMain.h"
 
 #include <QDir>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -23,9 +24,11 @@ int main(int argc, char *argv[])
     removeStaleStoreFiles();
 
     setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
-
     TfrmMain window;
+    // The icon is drawn from its SVG at six sizes, some milliseconds the first frame need not
+    // wait for.
+    window.afterFirstPaint(
+        [] { TApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg"))); });
     QObject::connect(&instance, &TSingleInstance::anotherStartAsked, &window,
                      [&window] { bringWindowToFront(&window); });
     // "--fullscreen" (the desktop entry's full-screen action) starts in full screen; F11 switches.

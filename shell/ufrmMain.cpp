@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 QPointer<TfrmMain> frmMain;
 
@@ -299,10 +300,28 @@ bool TfrmMain::isInput(const QEvent &event)
     }
 }
 
+void TfrmMain::afterFirstPaint(std::function<void()> work)
+{
+    if (FPainted)
+        QTimer::singleShot(0, this, std::move(work));
+    else
+        FAfterFirstPaint.push_back(std::move(work));
+}
+
 // Presses go to the focused control first; the back key's are watched on their way there, the
-// full-screen key is taken here, and the first input of all starts the sound back end.
+// full-screen key is taken here, the first input of all starts the sound back end, and the
+// first paint lets the waiting work run.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!FPainted && event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        FPainted = true;
+        // After this paint, once the frame has gone to the screen.
+        QTimer::singleShot(0, this, [work = std::exchange(FAfterFirstPaint, {})] {
+            for (const auto &task : work)
+                task();
+        });
+    }
     const bool keyRelease = event->type() == QEvent::KeyRelease;
     if ((!isInput(*event) && !keyRelease) || !watched->isWidgetType()
         || static_cast<QWidget *>(watched)->window() != this)

@@ -18,7 +18,9 @@
 #include "shell/ScreenZoom.h"
 #include "skin/FrameNavigator.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QPropertyAnimation;
 class TCuePlayer;
@@ -82,6 +84,10 @@ public:
     // Where the sound module lies: "modules" in the program's own folder unless set.
     static void setCueModuleFolder(const QString &folder);
 
+    // Runs `work` once the window's first frame is painted (at once if it has been): work the
+    // first frame need not wait for, such as the window icon.
+    void afterFirstPaint(std::function<void()> work);
+
     // Length of the switching effect between screens; tests set 0 to switch at once.
     static void setSwitchDuration(int ms);
     static int switchDuration();
@@ -121,6 +127,8 @@ private:
     TSound FSound = TSound::NotMadeYet;
     std::unique_ptr<TCuePlayer> FCuePlayer;
     bool FShownOnce = false;
+    bool FPainted = false;
+    std::vector<std::function<void()>> FAfterFirstPaint;
     TOnePressAction FBackKeyPress;
     TOnePressAction FFullScreenKeyPress;
 };

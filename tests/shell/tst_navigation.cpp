@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QTest>
 
 #include <stdexcept>
@@ -72,6 +73,7 @@ private slots:
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
     void soundStartsShortlyAfterTheFirstInput();
+    void workAfterFirstPaintWaitsForTheFirstFrame();
     void withoutItsSoundModuleTheGameIsSilent_data();
     void withoutItsSoundModuleTheGameIsSilent();
     void exceptionLeavingHandlerIsShownAndProgramGoesOn();
@@ -281,6 +283,26 @@ void tst_Navigation::soundStartsShortlyAfterTheFirstInput()
     QTest::keyClick(&window, Qt::Key_A);
     QVERIFY(!window.soundStarted()); // not in the middle of the tap
     QTRY_VERIFY(window.soundStarted());
+}
+
+void tst_Navigation::workAfterFirstPaintWaitsForTheFirstFrame()
+{
+    TAppFixture app;
+    TfrmMain window;
+    QList<bool> runs; // for each run: whether the window was on the screen by then
+    const auto record = [&] {
+        runs.append(window.windowHandle() && window.windowHandle()->isExposed());
+    };
+    window.afterFirstPaint(record);
+    QTest::qWait(50);
+    QVERIFY(runs.isEmpty()); // not shown, not painted
+    window.show();
+    QTRY_COMPARE(runs, QList<bool>{true});
+    window.afterFirstPaint(record); // painted already: runs straight away, once
+    window.update();
+    QTRY_COMPARE(runs, (QList<bool>{true, true}));
+    QTest::qWait(50);
+    QCOMPARE(runs.size(), 2);
 }
 
 void tst_Navigation::withoutItsSoundModuleTheGameIsSilent_data()
