@@ -194,6 +194,10 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
     }
     if (screen->windowOpacity() == 0.0)
         screen->setWindowOpacity(1.0);
+    // An opaque screen lets Qt skip painting what it covers, and move it by copying its pixels
+    // as it slides in, instead of painting every picture of both screens each frame.
+    if (!screen->testAttribute(Qt::WA_TranslucentBackground))
+        screen->setAutoFillBackground(true);
     revealScreen(screen, /*forward=*/true);
     FHistory.append(TFrameHistory{screen, screenClass, this});
 }

@@ -48,6 +48,7 @@ TMessageBoxFrame::TMessageBoxFrame(QWidget *parent) : QWidget(parent), FCard(new
 {
     installSkinAccessibility();
     setObjectName(QStringLiteral("MessageBoxFrame"));
+    setAttribute(Qt::WA_TranslucentBackground); // the screen beneath shows through the veil
     FTitle = boxLabel(FCard, 20, QFont::Bold, TSkinPalette::Text);
     FMessage = boxLabel(FCard, 17, QFont::Normal, TSkinPalette::Text);
     FDetail = boxLabel(FCard, 14, QFont::Normal, TSkinPalette::SoftText);
