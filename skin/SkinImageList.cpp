@@ -4,8 +4,9 @@
 #include <QSvgRenderer>
 
 namespace {
-// Device pixels of the largest render kept (256 KB).
-constexpr qint64 kLargestKeptRender = 256 * 256;
+// Device pixels of the largest render kept (64 KB): icons, cards and buttons. Larger pictures
+// (backgrounds, headings, the sign-in logo) would hold 100 KB to a megabyte each.
+constexpr qint64 kLargestKeptRender = 128 * 128;
 } // namespace
 
 TSkinImageList::TSkinImageList(QObject *parent) : QObject(parent) {}
@@ -95,8 +96,7 @@ void TSkinImageList::paint(QPainter &painter, const QRectF &target, int index,
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (picture.svg) {
         // A painter that scales or turns would blur a kept render: trace the vectors for it.
-        // Large pictures (the screens' backgrounds: a few plain shapes) are traced each time
-        // too; a kept render of one would hold a megabyte or more.
+        // Large pictures are traced each time too (see kLargestKeptRender).
         const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
         if (painter.worldTransform().type() > QTransform::TxTranslate
             || qint64(pixels.width()) * pixels.height() > kLargestKeptRender) {

@@ -16,10 +16,10 @@ class QSvgRenderer;
 // An ordered list of pictures addressed by index. A picture is an SVG (drawn
 // by a vector renderer, so it stays crisp at any size) or a bitmap/icon.
 // Indexes outside the list are valid to pass everywhere and draw nothing.
-// An SVG is rendered once per size in device pixels and kept for the next paint (the last few
-// sizes of each picture): a slide repaints every picture on every frame, and tracing the
-// vectors again each time costs most of a frame in full screen. Large pictures (backgrounds)
-// are traced every time: a kept render would hold a megabyte or more each.
+// A small SVG is rendered once per size in device pixels and kept for the next paint (the last
+// few sizes of each picture): a slide repaints the pictures it uncovers on every frame, and
+// tracing the vectors again each time costs much of a frame in full screen. Large pictures are
+// traced every time: a kept render of one would hold 100 KB to a megabyte.
 class TSkinImageList : public QObject {
     Q_OBJECT
 public:
