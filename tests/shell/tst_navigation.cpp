@@ -69,6 +69,7 @@ private slots:
     void backKey_data();
     void backKey();
     void backKeyClosesMessageBoxWithoutAnswer();
+    void messageBoxVeilShowsTheScreenBeneath();
     void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
@@ -224,6 +225,24 @@ void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
     QVERIFY(!box || box->isHidden());
     QTRY_VERIFY(!box); // never shown again, so freed
     QCOMPARE(answers, 0);
+}
+
+// Screens are painted opaque; the message box alone lets the screen under it show through.
+void tst_Navigation::messageBoxVeilShowsTheScreenBeneath()
+{
+    TAppFixture app;
+    openGame(app.window());
+    QPalette red = GameScreen->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    GameScreen->setPalette(red);
+    auto *box = new TMessageBoxFrame(GameScreen);
+    box->setButtons({QStringLiteral("是")});
+    box->showBox(app.window(), [](TMessageBoxFrame *) {});
+    QCOMPARE(app.window().currentFrame(), box);
+
+    const QColor corner = app.window().surface()->grab().toImage().pixelColor(4, 4);
+    QVERIFY2(corner.red() > 100 && corner.green() < 40 && corner.blue() < 40,
+             qPrintable(corner.name())); // red, dimmed by the veil
 }
 
 void tst_Navigation::heldBackKeyIsOnePress_data()
