@@ -339,9 +339,12 @@ void TestSkinControls::svgPictureIsDrawnAtTheDevicesPixels()
     list.addPicture(path);
     QSvgRenderer vectors(path);
 
-    // Each place in whole device pixels, so the vectors and the list draw the same pixels; the
-    // third place repeats the first, after a paint at another size.
-    for (const QRect devicePlace : {QRect(4, 6, 60, 60), QRect(3, 1, 131, 131), QRect(4, 6, 60, 60)}) {
+    // Each place in whole device pixels, so the vectors and the list draw the same pixels. The
+    // second size is kept too, the third is too large to keep (traced), and the last place
+    // repeats the first after those paints at other sizes.
+    const QRect places[] = {QRect(4, 6, 60, 60), QRect(3, 1, 120, 120), QRect(2, 2, 136, 136),
+                            QRect(4, 6, 60, 60)};
+    for (const QRect devicePlace : places) {
         const QRectF target(QPointF(devicePlace.topLeft()) / ratio, QSizeF(devicePlace.size()) / ratio);
         QImage drawn(QSize(140, 140), QImage::Format_ARGB32_Premultiplied);
         drawn.setDevicePixelRatio(ratio);
