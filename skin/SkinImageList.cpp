@@ -4,9 +4,10 @@
 #include <QSvgRenderer>
 
 namespace {
-// Device pixels of the largest render kept (64 KB): icons, cards and buttons. Larger pictures
-// (backgrounds, headings, the sign-in logo) would hold 100 KB to a megabyte each.
-constexpr qint64 kLargestKeptRender = 128 * 128;
+// Area, in device-independent pixels, of the largest picture whose renders are kept (64 KB in
+// the window): icons, cards and buttons. Larger pictures (backgrounds, headings, the sign-in
+// logo) would hold 100 KB to a megabyte each. The same pictures are kept in full screen.
+constexpr qreal kLargestKeptArea = 128 * 128;
 } // namespace
 
 TSkinImageList::TSkinImageList(QObject *parent) : QObject(parent) {}
@@ -96,13 +97,13 @@ void TSkinImageList::paint(QPainter &painter, const QRectF &target, int index,
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (picture.svg) {
         // A painter that scales or turns would blur a kept render: trace the vectors for it.
-        // Large pictures are traced each time too (see kLargestKeptRender).
-        const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
+        // Large pictures are traced each time too (see kLargestKeptArea).
         if (painter.worldTransform().type() > QTransform::TxTranslate
-            || qint64(pixels.width()) * pixels.height() > kLargestKeptRender) {
+            || rect.width() * rect.height() > kLargestKeptArea) {
             picture.svg->render(&painter, rect);
             return;
         }
+        const QSize pixels = (rect.size() * ratio).toSize().expandedTo(QSize(1, 1));
         painter.drawPixmap(rect.topLeft(), rendered(picture, pixels, ratio));
         return;
     }

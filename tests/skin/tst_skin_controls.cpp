@@ -340,8 +340,8 @@ void TestSkinControls::svgPictureIsDrawnAtTheDevicesPixels()
     QSvgRenderer vectors(path);
 
     // Each place in whole device pixels, so the vectors and the list draw the same pixels. The
-    // second size is kept too, the third is too large to keep (traced), and the last place
-    // repeats the first after those paints at other sizes.
+    // second size is kept too, the third is too large to keep in the window (traced there), and
+    // the last place repeats the first after those paints at other sizes.
     const QRect places[] = {QRect(4, 6, 60, 60), QRect(3, 1, 120, 120), QRect(2, 2, 136, 136),
                             QRect(4, 6, 60, 60)};
     for (const QRect devicePlace : places) {
