@@ -288,9 +288,7 @@ void tst_FullScreen::escapeGoesBackButStaysFullScreen()
 
 void tst_FullScreen::heldF11SwitchesOnce_data()
 {
-    QTest::addColumn<bool>("firstRepeatUnmarked");
-    QTest::newRow("every repeat marked") << false;
-    QTest::newRow("first repeated release unmarked") << true;
+    heldkey::addRows();
 }
 
 void tst_FullScreen::heldF11SwitchesOnce()

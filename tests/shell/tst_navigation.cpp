@@ -247,9 +247,7 @@ void tst_Navigation::messageBoxVeilShowsTheScreenBeneath()
 
 void tst_Navigation::heldBackKeyIsOnePress_data()
 {
-    QTest::addColumn<bool>("firstRepeatUnmarked");
-    QTest::newRow("every repeat marked") << false;
-    QTest::newRow("first repeated release unmarked") << true;
+    heldkey::addRows();
 }
 
 // Held down, the key repeats: a release and a press, sharing a time stamp, every few dozen

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +32,14 @@ inline void hold(QWidget *receiver, Qt::Key key, bool firstRepeatUnmarked,
             afterEachRepeat();
     }
     send(receiver, key, QEvent::KeyRelease, 2600, false);
+}
+
+// The two ways a platform delivers the hold, as data rows of a `firstRepeatUnmarked` column.
+inline void addRows()
+{
+    QTest::addColumn<bool>("firstRepeatUnmarked");
+    QTest::newRow("every repeat marked") << false;
+    QTest::newRow("first repeated release unmarked") << true;
 }
 
 // A short press and release after the hold.

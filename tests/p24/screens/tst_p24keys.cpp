@@ -172,9 +172,7 @@ void tst_P24Keys::escapeStillLeavesTheScreen()
 
 void tst_P24Keys::aHeldKeyTapsOnce_data()
 {
-    QTest::addColumn<bool>("firstRepeatUnmarked");
-    QTest::newRow("every repeat marked") << false;
-    QTest::newRow("first repeat unmarked") << true;
+    heldkey::addRows();
 }
 
 // Enter held for a second deals one hand, whether or not the platform marked every repeat.
