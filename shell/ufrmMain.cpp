@@ -317,8 +317,9 @@ void TfrmMain::afterFirstPaint(std::function<void()> work)
 // first paint lets the waiting work run.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!FPainted && event->type() == QEvent::Paint && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this) {
+    const bool ours =
+        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
+    if (!FPainted && ours && event->type() == QEvent::Paint) {
         FPainted = true;
         // After this paint, once the frame has gone to the screen.
         QTimer::singleShot(0, this, [work = std::exchange(FAfterFirstPaint, {})] {
@@ -327,8 +328,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         });
     }
     const bool keyRelease = event->type() == QEvent::KeyRelease;
-    if ((!isInput(*event) && !keyRelease) || !watched->isWidgetType()
-        || static_cast<QWidget *>(watched)->window() != this)
+    if ((!isInput(*event) && !keyRelease) || !ours)
         return QWidget::eventFilter(watched, event);
     if (FSound == TSound::NotMadeYet && !keyRelease) {
         FSound = TSound::Due;
