@@ -1,8 +1,8 @@
-#include "p24/screens/p24setupFrame.h"
-#include "shell/TApplication.h"
-#include "shell/TSingleInstance.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
+#include "p24setupFrame.h"
+#include "TApplication.h"
+#include "TSingleInstance.h"
+#include "uDM.h"
+#include "ufrmMain.h"
 
 #include <QDir>
 #include <QIcon>

@@ -5,7 +5,7 @@
 // evaluated afresh through tryit, each line written by answer and looked up
 // in the list before it is added.
 
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <algorithm>
 #include <array>

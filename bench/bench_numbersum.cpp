@@ -1,6 +1,6 @@
 // Speed of the number-sum puzzle: a deal within a level's bounds, and the answer list.
 
-#include "numbersum/TPinshu.h"
+#include "TPinshu.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Speed of the 24-point engine: deals, the solvability test, answer lists.
 
 #include "LiteralP24Search.h"
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <benchmark/benchmark.h>
 

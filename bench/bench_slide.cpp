@@ -5,14 +5,14 @@
 //
 // Run from the release build: ./bench/bench_slide (it sets up its own offscreen screen).
 
-#include "numbersum/framePlayPinshu.h"
-#include "p24/screens/framePlay24.h"
-#include "p24/screens/p24setupFrame.h"
-#include "shell/LoginFrame.h"
-#include "shell/MainFrame.h"
-#include "shell/TApplication.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
+#include "framePlayPinshu.h"
+#include "framePlay24.h"
+#include "p24setupFrame.h"
+#include "LoginFrame.h"
+#include "MainFrame.h"
+#include "TApplication.h"
+#include "uDM.h"
+#include "ufrmMain.h"
 
 #include <benchmark/benchmark.h>
 

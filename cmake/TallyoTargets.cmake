@@ -12,6 +12,8 @@ function(tallyo_add_qtest)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  # Tests share helpers by their path under tests/.
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   tallyo_warnings(${T_NAME})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES

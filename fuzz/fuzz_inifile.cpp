@@ -5,7 +5,7 @@
 // (and leaves the file alone) or reads back as the value with every other line
 // of the file kept, line ends included.
 
-#include "shell/IniFile.h"
+#include "IniFile.h"
 
 #include <cstdint>
 #include <cstdio>

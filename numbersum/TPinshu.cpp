@@ -1,4 +1,4 @@
-#include "numbersum/TPinshu.h"
+#include "TPinshu.h"
 
 #include <algorithm>
 

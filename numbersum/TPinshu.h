@@ -4,7 +4,7 @@
 // selected and their running sum, and carries the practice screen's three settings and the
 // board's open flag, so the board needs nothing else. Standard library only.
 
-#include "p24/engine/TRandomSource.h"
+#include "TRandomSource.h"
 
 #include <array>
 #include <cstdint>

@@ -6,8 +6,8 @@
 // Settings and counters are read from the store once, when the screen is created; the
 // counters are written on a solved puzzle and on clearing, the settings on 确 定.
 
-#include "numbersum/TPinshu.h"
-#include "numbersum/uFramePinshu.h"
+#include "TPinshu.h"
+#include "uFramePinshu.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/AtomicFile.h"
+#include "AtomicFile.h"
 
 #include <atomic>
 #include <cerrno>

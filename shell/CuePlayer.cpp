@@ -1,4 +1,4 @@
-#include "shell/CuePlayer.h"
+#include "CuePlayer.h"
 
 #include <QDir>
 #include <QPluginLoader>

@@ -1,6 +1,6 @@
-#include "shell/IniFile.h"
+#include "IniFile.h"
 
-#include "shell/AtomicFile.h"
+#include "AtomicFile.h"
 
 #include <algorithm>
 #include <charconv>

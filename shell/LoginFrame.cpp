@@ -1,18 +1,18 @@
-#include "shell/LoginFrame.h"
+#include "LoginFrame.h"
 
-#include "shell/MainFrame.h"
-#include "shell/ufrmMain.h"
+#include "MainFrame.h"
+#include "ufrmMain.h"
 
 #include "TallyoPictures.h"
-#include "skin/SkinAnnounce.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinEdit.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinImageList.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinScrollBox.h"
-#include "skin/SkinTheme.h"
-#include "skin/SkinTimer.h"
+#include "SkinAnnounce.h"
+#include "SkinButton.h"
+#include "SkinEdit.h"
+#include "SkinImage.h"
+#include "SkinImageList.h"
+#include "SkinPanel.h"
+#include "SkinScrollBox.h"
+#include "SkinTheme.h"
+#include "SkinTimer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
-#include "shell/MainFrame.h"
+#include "MainFrame.h"
 
-#include "shell/MatchMenu.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
+#include "MatchMenu.h"
+#include "uDM.h"
+#include "ufrmMain.h"
 
 #include "TallyoPictures.h"
-#include "skin/SkinAnnounce.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinImageList.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinTheme.h"
+#include "SkinAnnounce.h"
+#include "SkinImage.h"
+#include "SkinImageList.h"
+#include "SkinPageControl.h"
+#include "SkinPanel.h"
+#include "SkinTheme.h"
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/MatchMenu.h"
+#include "MatchMenu.h"
 
 class TSkinImageList;
 class TSkinPageControl;

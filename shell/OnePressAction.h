@@ -4,7 +4,7 @@
 // does nothing, and when an unmarked repeat (see TKeyRepeat) was taken as the action, the final
 // release does nothing.
 
-#include "skin/KeyRepeat.h"
+#include "KeyRepeat.h"
 
 class TOnePressAction {
 public:

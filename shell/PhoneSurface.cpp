@@ -1,7 +1,7 @@
-#include "shell/PhoneSurface.h"
+#include "PhoneSurface.h"
 
-#include "skin/SkinAccessible.h"
-#include "skin/SkinTheme.h"
+#include "SkinAccessible.h"
+#include "SkinTheme.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "shell/ScreenZoom.h"
+#include "ScreenZoom.h"
 
 #include <QtGui/private/qhighdpiscaling_p.h>
 

@@ -1,7 +1,7 @@
-#include "shell/TApplication.h"
+#include "TApplication.h"
 
-#include "shell/ufrmMain.h"
-#include "skin/SkinTheme.h"
+#include "ufrmMain.h"
+#include "SkinTheme.h"
 
 #include <QMessageBox>
 

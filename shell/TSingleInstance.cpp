@@ -1,4 +1,4 @@
-#include "shell/TSingleInstance.h"
+#include "TSingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

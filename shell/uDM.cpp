@@ -1,7 +1,7 @@
-#include "shell/uDM.h"
+#include "uDM.h"
 
-#include "shell/AtomicFile.h"
-#include "shell/IniFile.h"
+#include "AtomicFile.h"
+#include "IniFile.h"
 
 #include <unistd.h>
 

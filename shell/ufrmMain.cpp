@@ -1,9 +1,9 @@
-#include "shell/ufrmMain.h"
+#include "ufrmMain.h"
 
-#include "shell/CuePlayer.h"
-#include "shell/LoginFrame.h"
-#include "shell/MainFrame.h"
-#include "shell/uDM.h"
+#include "CuePlayer.h"
+#include "LoginFrame.h"
+#include "MainFrame.h"
+#include "uDM.h"
 
 #include <QApplication>
 #include <QCloseEvent>

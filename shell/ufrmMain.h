@@ -13,10 +13,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/OnePressAction.h"
-#include "shell/PhoneSurface.h"
-#include "shell/ScreenZoom.h"
-#include "skin/FrameNavigator.h"
+#include "OnePressAction.h"
+#include "PhoneSurface.h"
+#include "ScreenZoom.h"
+#include "FrameNavigator.h"
 
 #include <functional>
 #include <memory>

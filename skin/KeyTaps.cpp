@@ -1,4 +1,4 @@
-#include "skin/KeyTaps.h"
+#include "KeyTaps.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 // (the back key among them) are left to the rest of the program.
 // Each instance watches key presses application-wide, so a key works wherever the focus lies.
 
-#include "skin/KeyRepeat.h"
+#include "KeyRepeat.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "skin/LabelRow.h"
+#include "LabelRow.h"
 
-#include "skin/MultiColorLabel.h"
+#include "MultiColorLabel.h"
 
 #include <QtMath>
 

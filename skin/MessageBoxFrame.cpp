@@ -1,10 +1,10 @@
-#include "skin/MessageBoxFrame.h"
+#include "MessageBoxFrame.h"
 
-#include "skin/FrameNavigator.h"
-#include "skin/SkinAccessible.h"
-#include "skin/SkinAnnounce.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinTheme.h"
+#include "FrameNavigator.h"
+#include "SkinAccessible.h"
+#include "SkinAnnounce.h"
+#include "SkinButton.h"
+#include "SkinTheme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,14 +1,14 @@
-#include "skin/SkinAccessible.h"
+#include "SkinAccessible.h"
 
-#include "skin/Hint.h"
-#include "skin/KeyTaps.h"
-#include "skin/MessageBoxFrame.h"
-#include "skin/MultiColorLabel.h"
-#include "skin/SkinAccessibleBase.h"
-#include "skin/SkinAnnounce.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinPanel.h"
+#include "Hint.h"
+#include "KeyTaps.h"
+#include "MessageBoxFrame.h"
+#include "MultiColorLabel.h"
+#include "SkinAccessibleBase.h"
+#include "SkinAnnounce.h"
+#include "SkinImage.h"
+#include "SkinPageControl.h"
+#include "SkinPanel.h"
 
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>

@@ -1,12 +1,12 @@
 // Accessible interfaces of the kit's tappable controls: push buttons, check boxes, the track
 // bar and the page control's tabs. Every action taps the control through TKeyTaps.
 
-#include "skin/KeyTaps.h"
-#include "skin/SkinAccessibleBase.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinCheckBox.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinTrackBar.h"
+#include "KeyTaps.h"
+#include "SkinAccessibleBase.h"
+#include "SkinButton.h"
+#include "SkinCheckBox.h"
+#include "SkinPageControl.h"
+#include "SkinTrackBar.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "skin/SkinAnnounce.h"
+#include "SkinAnnounce.h"
 
-#include "skin/SkinAccessible.h"
+#include "SkinAccessible.h"
 
 #include <QAccessible>
 #include <QEvent>

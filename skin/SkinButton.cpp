@@ -1,6 +1,6 @@
-#include "skin/SkinButton.h"
+#include "SkinButton.h"
 
-#include "skin/SkinTheme.h"
+#include "SkinTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>

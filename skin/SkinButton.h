@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/SkinImageList.h"
+#include "SkinImageList.h"
 
 #include <QAbstractButton>
 #include <QColor>

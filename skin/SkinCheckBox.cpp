@@ -1,7 +1,7 @@
-#include "skin/SkinCheckBox.h"
+#include "SkinCheckBox.h"
 
-#include "skin/SkinAccessible.h"
-#include "skin/SkinTheme.h"
+#include "SkinAccessible.h"
+#include "SkinTheme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "skin/SkinEdit.h"
+#include "SkinEdit.h"
 
-#include "skin/SkinTheme.h"
+#include "SkinTheme.h"
 
 #include <QPainter>
 

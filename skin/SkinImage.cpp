@@ -1,7 +1,7 @@
-#include "skin/SkinImage.h"
+#include "SkinImage.h"
 
-#include "skin/SkinAccessible.h"
-#include "skin/SkinAnnounce.h"
+#include "SkinAccessible.h"
+#include "SkinAnnounce.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin/SkinImageList.h"
-#include "skin/TapTracker.h"
+#include "SkinImageList.h"
+#include "TapTracker.h"
 
 #include <QColor>
 #include <QMetaMethod>

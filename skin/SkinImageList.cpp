@@ -1,4 +1,4 @@
-#include "skin/SkinImageList.h"
+#include "SkinImageList.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

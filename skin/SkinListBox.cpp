@@ -1,6 +1,6 @@
-#include "skin/SkinListBox.h"
+#include "SkinListBox.h"
 
-#include "skin/SkinTheme.h"
+#include "SkinTheme.h"
 
 #include <QScroller>
 

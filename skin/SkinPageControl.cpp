@@ -1,7 +1,7 @@
-#include "skin/SkinPageControl.h"
+#include "SkinPageControl.h"
 
-#include "skin/SkinAccessible.h"
-#include "skin/SkinTheme.h"
+#include "SkinAccessible.h"
+#include "SkinTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "skin/SkinPanel.h"
+#include "SkinPanel.h"
 
-#include "skin/SkinAccessible.h"
-#include "skin/SkinAnnounce.h"
-#include "skin/SkinTheme.h"
+#include "SkinAccessible.h"
+#include "SkinAnnounce.h"
+#include "SkinTheme.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/TapTracker.h"
+#include "TapTracker.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "skin/SkinScrollBox.h"
+#include "SkinScrollBox.h"
 
 #include <QScrollBar>
 #include <QScroller>

@@ -1,4 +1,4 @@
-#include "skin/SkinTheme.h"
+#include "SkinTheme.h"
 
 #include <QPalette>
 #include <QStringList>

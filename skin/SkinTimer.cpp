@@ -1,4 +1,4 @@
-#include "skin/SkinTimer.h"
+#include "SkinTimer.h"
 
 TSkinTimer::TSkinTimer(QObject *parent) : TSkinTimer(1000, parent) {}
 

@@ -1,7 +1,7 @@
-#include "skin/SkinTrackBar.h"
+#include "SkinTrackBar.h"
 
-#include "skin/SkinAccessible.h"
-#include "skin/SkinTheme.h"
+#include "SkinAccessible.h"
+#include "SkinTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The 24-point solver of TCards: the step rule, the answer lines and the
 // search over card orders, operators and expression shapes.
 
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "p24/engine/TCardPanel.h"
-#include "p24/engine/TRandomSource.h"
+#include "TCardPanel.h"
+#include "TRandomSource.h"
 
 #include <array>
 #include <string>

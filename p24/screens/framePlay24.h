@@ -4,8 +4,8 @@
 // answer list of the hand, a celebration when a hand is solved, and the setup panel (options,
 // card back, sound, clearing the counters, help).
 
-#include "skin/DesignLayout.h"
-#include "p24/screens/uFrame24.h"
+#include "DesignLayout.h"
+#include "uFrame24.h"
 
 #include <QPointer>
 #include <QStringList>

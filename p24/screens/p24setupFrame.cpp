@@ -1,17 +1,17 @@
-#include "p24/screens/p24setupFrame.h"
-#include "p24/screens/framePlay24.h"
-#include "numbersum/framePlayPinshu.h"
+#include "p24setupFrame.h"
+#include "framePlay24.h"
+#include "framePlayPinshu.h"
 
-#include "shell/MainFrame.h"
-#include "shell/ufrmMain.h"
+#include "MainFrame.h"
+#include "ufrmMain.h"
 
 #include "TallyoPictures.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinImageList.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinTheme.h"
+#include "SkinButton.h"
+#include "SkinImage.h"
+#include "SkinImageList.h"
+#include "SkinPageControl.h"
+#include "SkinPanel.h"
+#include "SkinTheme.h"
 
 namespace {
 // The menu is laid out on this surface and centred once at construction.

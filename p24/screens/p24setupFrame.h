@@ -2,7 +2,7 @@
 // The match menu of a game tab: the game's title picture and four big buttons. Only
 // "自己练习" is live; it opens the practice screen of the game whose tab is active.
 
-#include "shell/MatchMenu.h"
+#include "MatchMenu.h"
 
 class TSkinButton;
 class TSkinImage;

@@ -5,10 +5,10 @@
 // The rules of a step and the hand itself live in the card set (TCards); the board turns taps
 // into calls on it and, when a hand is solved, does the bookkeeping on the practice screen.
 
-#include "p24/engine/TCardPanel.h"
-#include "p24/engine/TRandomSource.h"
-#include "skin/DesignLayout.h"
-#include "skin/SkinPanel.h"
+#include "TCardPanel.h"
+#include "TRandomSource.h"
+#include "DesignLayout.h"
+#include "SkinPanel.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // The sound module: cues played through Qt Multimedia.
 
-#include "shell/CuePlayer.h"
+#include "CuePlayer.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>

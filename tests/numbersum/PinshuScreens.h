@@ -2,14 +2,14 @@
 // What the number-sum screen tests share: entering the practice screen, tapping, ending the
 // board's verdict display, and reading the store back.
 
-#include "numbersum/framePlayPinshu.h"
-#include "numbersum/uFramePinshu.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinTimer.h"
+#include "framePlayPinshu.h"
+#include "uFramePinshu.h"
+#include "uDM.h"
+#include "ufrmMain.h"
+#include "SkinButton.h"
+#include "SkinImage.h"
+#include "SkinPanel.h"
+#include "SkinTimer.h"
 
 #include <QTest>
 

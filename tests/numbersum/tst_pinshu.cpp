@@ -1,4 +1,4 @@
-#include "numbersum/TPinshu.h"
+#include "TPinshu.h"
 #include "tests/p24/engine/ScriptedRandom.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "tests/p24/engine/ScriptedRandom.h"
 #include "tests/support/TAppFixture.h"
 
-#include "shell/CuePlayer.h"
-#include "skin/Hint.h"
+#include "CuePlayer.h"
+#include "Hint.h"
 
 #include <QFile>
 

@@ -2,13 +2,13 @@
 #include "tests/p24/engine/ScriptedRandom.h"
 #include "tests/support/TAppFixture.h"
 
-#include "p24/screens/p24setupFrame.h"
-#include "shell/MainFrame.h"
-#include "skin/MessageBoxFrame.h"
-#include "skin/MultiColorLabel.h"
-#include "skin/SkinCheckBox.h"
-#include "skin/SkinListBox.h"
-#include "skin/SkinPageControl.h"
+#include "p24setupFrame.h"
+#include "MainFrame.h"
+#include "MessageBoxFrame.h"
+#include "MultiColorLabel.h"
+#include "SkinCheckBox.h"
+#include "SkinListBox.h"
+#include "SkinPageControl.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // Whether `path` is a sound module the program can load: it loads, with all the libraries it
 // needs, and offers the cue player.
 
-#include "shell/CuePlayer.h"
+#include "CuePlayer.h"
 
 #include <QPluginLoader>
 

@@ -2,7 +2,7 @@
 // the sounds and the sound module beside it, a desktop entry, the icons and a README; started there it runs and
 // writes nothing, neither into its folder nor anywhere else, until something is solved.
 
-#include "shell/TSingleInstance.h"
+#include "TSingleInstance.h"
 #include "tests/packaging/SoundModule.h"
 #include "tests/support/Leftovers.h"
 

@@ -2,11 +2,11 @@
 // Right moves for the robustness tests: the next step of a 24-point answer from the cards
 // still open on the board, and a card of the number-sum board that leads to the target.
 
-#include "numbersum/framePlayPinshu.h"
-#include "numbersum/uFramePinshu.h"
-#include "p24/engine/UntPcards.h"
-#include "p24/screens/uFrame24.h"
-#include "skin/SkinButton.h"
+#include "framePlayPinshu.h"
+#include "uFramePinshu.h"
+#include "UntPcards.h"
+#include "uFrame24.h"
+#include "SkinButton.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 // store, until it is killed. Each save of round n writes count n, right 2n and seconds 3n,
 // so a reader can tell a complete save from a mixed one. It goes on from what the file holds.
 
-#include "shell/uDM.h"
+#include "uDM.h"
 
 #include <cstdio>
 

@@ -1,16 +1,16 @@
 // Config.ini as a parent or a broken disk leaves it: the program starts and both games play
 // on. Counters at the largest 32-bit value stay there instead of overflowing.
 
-#include "p24/screens/framePlay24.h"
-#include "p24/screens/p24setupFrame.h"
-#include "shell/IniFile.h"
-#include "shell/MainFrame.h"
-#include "shell/TApplication.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
-#include "skin/SkinCheckBox.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinTimer.h"
+#include "framePlay24.h"
+#include "p24setupFrame.h"
+#include "IniFile.h"
+#include "MainFrame.h"
+#include "TApplication.h"
+#include "uDM.h"
+#include "ufrmMain.h"
+#include "SkinCheckBox.h"
+#include "SkinPageControl.h"
+#include "SkinTimer.h"
 #include "tests/support/TAppFixture.h"
 
 #include "Autoplay.h"

@@ -1,7 +1,7 @@
 // A process saving counters in a loop is killed at random moments; the file it leaves must
 // parse and hold, for each game, the complete counters of one save: never a mix of two.
 
-#include "shell/uDM.h"
+#include "uDM.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,12 +1,12 @@
 // No sound back end (QT_MEDIA_BACKEND names none): the program starts, a hand is solved with
 // sound on and its cue file beside the program, and the game plays on in silence.
 
-#include "p24/screens/framePlay24.h"
-#include "p24/screens/p24setupFrame.h"
-#include "shell/MainFrame.h"
-#include "shell/TApplication.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
+#include "framePlay24.h"
+#include "p24setupFrame.h"
+#include "MainFrame.h"
+#include "TApplication.h"
+#include "uDM.h"
+#include "ufrmMain.h"
 #include "tests/support/TAppFixture.h"
 
 #include "Autoplay.h"

@@ -1,4 +1,4 @@
-#include "shell/IniFile.h"
+#include "IniFile.h"
 
 #include "StoreTestFiles.h"
 

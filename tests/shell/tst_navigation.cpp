@@ -1,15 +1,15 @@
 // The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, the back key,
 // sound cues and exceptions leaving a handler.
 
-#include "shell/CuePlayer.h"
-#include "shell/LoginFrame.h"
-#include "shell/MainFrame.h"
-#include "shell/TApplication.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
-#include "skin/MessageBoxFrame.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinTimer.h"
+#include "CuePlayer.h"
+#include "LoginFrame.h"
+#include "MainFrame.h"
+#include "TApplication.h"
+#include "uDM.h"
+#include "ufrmMain.h"
+#include "MessageBoxFrame.h"
+#include "SkinPageControl.h"
+#include "SkinTimer.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/TAppFixture.h"
 

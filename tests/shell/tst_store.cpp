@@ -1,5 +1,5 @@
-#include "shell/IniFile.h"
-#include "shell/uDM.h"
+#include "IniFile.h"
+#include "uDM.h"
 
 #include "StoreTestFiles.h"
 #include "tests/support/Leftovers.h"

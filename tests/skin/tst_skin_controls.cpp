@@ -1,11 +1,11 @@
-#include "skin/MultiColorLabel.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinCheckBox.h"
-#include "skin/SkinImageList.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinTheme.h"
-#include "skin/SkinTimer.h"
-#include "skin/SkinTrackBar.h"
+#include "MultiColorLabel.h"
+#include "SkinButton.h"
+#include "SkinCheckBox.h"
+#include "SkinImageList.h"
+#include "SkinPanel.h"
+#include "SkinTheme.h"
+#include "SkinTimer.h"
+#include "SkinTrackBar.h"
 
 #include <QPainter>
 #include <QSignalSpy>

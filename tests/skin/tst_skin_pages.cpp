@@ -1,7 +1,7 @@
-#include "skin/SkinImage.h"
-#include "skin/SkinImageList.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinTheme.h"
+#include "SkinImage.h"
+#include "SkinImageList.h"
+#include "SkinPageControl.h"
+#include "SkinTheme.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "skin/FrameNavigator.h"
-#include "skin/Hint.h"
-#include "skin/MessageBoxFrame.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinTheme.h"
+#include "FrameNavigator.h"
+#include "Hint.h"
+#include "MessageBoxFrame.h"
+#include "SkinButton.h"
+#include "SkinPanel.h"
+#include "SkinTheme.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #include "tests/support/TAppFixture.h"
 
-#include "shell/LoginFrame.h"
-#include "shell/MainFrame.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
-#include "skin/SkinTheme.h"
-#include "skin/SkinTimer.h"
+#include "LoginFrame.h"
+#include "MainFrame.h"
+#include "uDM.h"
+#include "ufrmMain.h"
+#include "SkinTheme.h"
+#include "SkinTimer.h"
 
 #include <QFile>
 #include <QTest>

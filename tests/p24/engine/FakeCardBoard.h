@@ -1,6 +1,6 @@
 #pragma once
 
-#include "p24/engine/TCardPanel.h"
+#include "TCardPanel.h"
 
 #include <map>
 #include <memory>

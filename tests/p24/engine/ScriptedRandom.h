@@ -1,6 +1,6 @@
 #pragma once
 
-#include "p24/engine/TRandomSource.h"
+#include "TRandomSource.h"
 
 #include <cstddef>
 #include <random>

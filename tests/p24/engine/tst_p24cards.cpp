@@ -1,7 +1,7 @@
 // The card slot and the card set's own operations, seen through recording panels.
 
 #include "FakeCardBoard.h"
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <QtTest>
 

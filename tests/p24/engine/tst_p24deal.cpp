@@ -2,7 +2,7 @@
 
 #include "FakeCardBoard.h"
 #include "ScriptedRandom.h"
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <QtTest>
 

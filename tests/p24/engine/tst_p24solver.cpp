@@ -1,6 +1,6 @@
 // The 24-point solver: step rule, answer lines, search order and counts.
 
-#include "p24/engine/UntPcards.h"
+#include "UntPcards.h"
 
 #include <QtTest>
 

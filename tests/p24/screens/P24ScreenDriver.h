@@ -3,18 +3,18 @@
 // menu, taps on named controls, known hands dealt through a scripted random source, and a
 // look at what the screen and Config.ini show.
 
-#include "p24/engine/UntPcards.h"
-#include "p24/screens/framePlay24.h"
-#include "p24/screens/p24setupFrame.h"
-#include "p24/screens/uFrame24.h"
-#include "shell/MainFrame.h"
-#include "shell/uDM.h"
-#include "shell/ufrmMain.h"
-#include "skin/MultiColorLabel.h"
-#include "skin/SkinButton.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinPanel.h"
-#include "skin/SkinTimer.h"
+#include "UntPcards.h"
+#include "framePlay24.h"
+#include "p24setupFrame.h"
+#include "uFrame24.h"
+#include "MainFrame.h"
+#include "uDM.h"
+#include "ufrmMain.h"
+#include "MultiColorLabel.h"
+#include "SkinButton.h"
+#include "SkinImage.h"
+#include "SkinPanel.h"
+#include "SkinTimer.h"
 #include "tests/p24/engine/ScriptedRandom.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "P24ScreenDriver.h"
 #include "tests/support/TAppFixture.h"
 
-#include "shell/CuePlayer.h"
+#include "CuePlayer.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -2,10 +2,10 @@
 // option rules, the card back, clearing the counters and leaving.
 
 #include "P24ScreenDriver.h"
-#include "skin/MessageBoxFrame.h"
-#include "skin/SkinCheckBox.h"
-#include "skin/SkinListBox.h"
-#include "skin/SkinTrackBar.h"
+#include "MessageBoxFrame.h"
+#include "SkinCheckBox.h"
+#include "SkinListBox.h"
+#include "SkinTrackBar.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QApplication>

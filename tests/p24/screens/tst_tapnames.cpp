@@ -3,12 +3,12 @@
 // operators, tabs, success picture and verdicts are named after what they show.
 
 #include "P24ScreenDriver.h"
-#include "numbersum/framePlayPinshu.h"
-#include "numbersum/uFramePinshu.h"
-#include "shell/LoginFrame.h"
-#include "skin/MessageBoxFrame.h"
-#include "skin/SkinPageControl.h"
-#include "skin/SkinTrackBar.h"
+#include "framePlayPinshu.h"
+#include "uFramePinshu.h"
+#include "LoginFrame.h"
+#include "MessageBoxFrame.h"
+#include "SkinPageControl.h"
+#include "SkinTrackBar.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "p24/engine/TRandomSource.h"
+#include "TRandomSource.h"
 
 #include <chrono>
 #include <stdexcept>
