@@ -1,4 +1,4 @@
-#include "p24setupFrame.h"
+#include "RegisterGames.h"
 #include "TApplication.h"
 #include "TSingleInstance.h"
 #include "uDM.h"
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
         return 0;
     removeStaleStoreFiles();
 
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+    registerGames();
     TfrmMain window;
     // The icon is drawn from its SVG at six sizes, some milliseconds the first frame need not
     // wait for.

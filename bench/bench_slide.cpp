@@ -7,7 +7,7 @@
 
 #include "framePlayPinshu.h"
 #include "framePlay24.h"
-#include "p24setupFrame.h"
+#include "RegisterGames.h"
 #include "LoginFrame.h"
 #include "MainFrame.h"
 #include "TApplication.h"
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     setProgramFolder(folder.path().toStdString());
     setStoreFolder(folder.path().toStdString(), false);
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+    registerGames();
     TfrmMain::setSwitchDuration(0);
     TfrmMain window;
     gWindow = &window;

@@ -30,6 +30,12 @@ TMatchMenuFactory &matchMenuFactory()
     return factory;
 }
 
+TPracticeOpener &practiceOpener(TGame game)
+{
+    static TPracticeOpener openers[2];
+    return openers[static_cast<int>(game)];
+}
+
 TSkinTabSheet *addSheet(TSkinPageControl *pages, const char *name, const QString &caption,
                         int icon, int pressedIcon, bool tabVisible)
 {
@@ -54,6 +60,17 @@ void addEmptyNotice(TSkinTabSheet *sheet)
 } // namespace
 
 void setMatchMenuFactory(TMatchMenuFactory factory) { matchMenuFactory() = std::move(factory); }
+
+void setPracticeOpener(TGame game, TPracticeOpener opener)
+{
+    practiceOpener(game) = std::move(opener);
+}
+
+void openPractice(TGame game)
+{
+    if (const TPracticeOpener &open = practiceOpener(game))
+        open();
+}
 
 TFrameMain::TFrameMain(QWidget *owner)
     : QWidget(owner)

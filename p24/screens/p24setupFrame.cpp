@@ -1,6 +1,4 @@
 #include "p24setupFrame.h"
-#include "framePlay24.h"
-#include "framePlayPinshu.h"
 
 #include "MainFrame.h"
 #include "ufrmMain.h"
@@ -99,12 +97,8 @@ void TFrameP24setup::btnPlayClick()
     if (!FrameMain || !frmMain)
         return;
     frmMain->HideFrame();
-    if (FrameMain->pcMain->activePage() == FrameMain->ts24) {
-        frmMain->ShowFrame(Play24Frame);
-        Play24Frame->Load();
-    }
-    if (FrameMain->pcMain->activePage() == FrameMain->tsPingshu) {
-        frmMain->ShowFrame(PlayPinshuFrame);
-        PlayPinshuFrame->Load();
-    }
+    if (FrameMain->pcMain->activePage() == FrameMain->ts24)
+        openPractice(TGame::Points24);
+    if (FrameMain->pcMain->activePage() == FrameMain->tsPingshu)
+        openPractice(TGame::NumberSum);
 }

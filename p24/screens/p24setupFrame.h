@@ -1,6 +1,6 @@
 #pragma once
 // The match menu of a game tab: the game's title picture and four big buttons. Only
-// "自己练习" is live; it opens the practice screen of the game whose tab is active.
+// "自己练习" is live; it opens the practice screen registered for the game whose tab is active.
 
 #include "MatchMenu.h"
 

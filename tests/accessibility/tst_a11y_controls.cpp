@@ -29,7 +29,6 @@ class tst_A11yControls : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { p24test::registerMatchMenu(); }
     void init() { FLog = std::make_unique<TEventLog>(); }
     void cleanup()
     {

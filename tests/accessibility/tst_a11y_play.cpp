@@ -7,7 +7,6 @@
 #include "framePlayPinshu.h"
 #include "uFramePinshu.h"
 #include "framePlay24.h"
-#include "p24setupFrame.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
 #include "ufrmMain.h"
@@ -28,7 +27,6 @@ class tst_A11yPlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { p24test::registerMatchMenu(); }
     void init()
     {
         FLog = std::make_unique<TEventLog>();

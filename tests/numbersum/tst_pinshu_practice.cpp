@@ -39,7 +39,6 @@ class TestPinshuPractice : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -67,11 +66,6 @@ private:
     std::unique_ptr<TAppFixture> FApp;
     std::unique_ptr<TRandomSource> FRandom;
 };
-
-void TestPinshuPractice::initTestCase()
-{
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-}
 
 void TestPinshuPractice::init() { FApp = std::make_unique<TAppFixture>(); }
 

@@ -2,7 +2,6 @@
 // on. Counters at the largest 32-bit value stay there instead of overflowing.
 
 #include "framePlay24.h"
-#include "p24setupFrame.h"
 #include "IniFile.h"
 #include "MainFrame.h"
 #include "TApplication.h"
@@ -130,18 +129,12 @@ class tst_Hostile : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void playsOnWithAnyConfig_data();
     void playsOnWithAnyConfig();
     void folderInPlaceOfTheFileShowsTheErrorAndPlaysOn();
     void countersStopAtTheLargestValue_data();
     void countersStopAtTheLargestValue();
 };
-
-void tst_Hostile::initTestCase()
-{
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-}
 
 void tst_Hostile::playsOnWithAnyConfig_data()
 {

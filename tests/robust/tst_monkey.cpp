@@ -11,7 +11,6 @@
 #include "uFramePinshu.h"
 #include "UntPcards.h"
 #include "framePlay24.h"
-#include "p24setupFrame.h"
 #include "uFrame24.h"
 #include "IniFile.h"
 #include "MainFrame.h"
@@ -540,15 +539,9 @@ class tst_Monkey : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void randomPlayKeepsEveryRule();
 };
-
-void tst_Monkey::initTestCase()
-{
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-}
 
 void tst_Monkey::cleanupTestCase()
 {

@@ -2,7 +2,6 @@
 // sound on and its cue file beside the program, and the game plays on in silence.
 
 #include "framePlay24.h"
-#include "p24setupFrame.h"
 #include "MainFrame.h"
 #include "TApplication.h"
 #include "uDM.h"
@@ -22,7 +21,6 @@ private slots:
 
 void tst_Silent::handIsSolvedWithoutSoundBackEnd()
 {
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
     TAppFixture app;
     for (const char *cue : {"0.mp3", "1.mp3", "2.mp3", "3.mp3", "4.mp3"}) {
         QFile sound(app.programFile(QLatin1String(cue)));

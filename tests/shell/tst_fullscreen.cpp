@@ -6,7 +6,6 @@
 #include "framePlayPinshu.h"
 #include "uFramePinshu.h"
 #include "framePlay24.h"
-#include "p24setupFrame.h"
 #include "uFrame24.h"
 #include "LoginFrame.h"
 #include "MainFrame.h"
@@ -178,7 +177,6 @@ private slots:
 
 void tst_FullScreen::initTestCase()
 {
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
     QCOMPARE(QGuiApplication::screens().size(), 3);
 }
 

@@ -39,7 +39,6 @@ class tst_Home : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void signInTapBeforeTimerThenTimerAgain();
     void signInIgnoresWhatIsTyped();
     void onlyTheTwoGameTabsShow();
@@ -48,11 +47,6 @@ private slots:
     void aQuickSecondTapOnPracticeOpensItOnce_data();
     void aQuickSecondTapOnPracticeOpensItOnce();
 };
-
-void tst_Home::initTestCase()
-{
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-}
 
 void tst_Home::signInTapBeforeTimerThenTimerAgain()
 {

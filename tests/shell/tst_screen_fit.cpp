@@ -118,7 +118,6 @@ class tst_ScreenFit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void theLongestStepShowsWhole_data();
     void theLongestStepShowsWhole();
     void theLargestCountersShowWhole_data();
@@ -129,11 +128,6 @@ private slots:
     void helpTextsOnlyRead();
     void tabAndSpaceTapNothing();
 };
-
-void tst_ScreenFit::initTestCase()
-{
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-}
 
 void tst_ScreenFit::theLongestStepShowsWhole_data()
 {

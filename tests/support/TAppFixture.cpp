@@ -2,6 +2,7 @@
 
 #include "LoginFrame.h"
 #include "MainFrame.h"
+#include "RegisterGames.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "SkinTheme.h"
@@ -19,6 +20,7 @@ TAppFixture::TAppFixture(bool signIn)
     history24.reset();
     historyPs.reset();
     setupTabKind = false;
+    registerGames();
 
     TfrmMain::setCueModuleFolder(QStringLiteral(TALLYO_SOUND_MODULE_DIR));
     FWindow = std::make_unique<TfrmMain>();

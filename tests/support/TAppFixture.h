@@ -1,6 +1,7 @@
 #pragma once
-// A running program for screen tests: a temporary program folder, switching effects and
-// fades turned off, the main window shown and signed in, so the home screen is current.
+// A running program for screen tests: a temporary program folder, the games registered as the
+// program registers them, switching effects and fades turned off, the main window shown and
+// signed in, so the home screen is current.
 // Create one per test function (init/cleanup); it tears everything down again.
 
 #include <QString>

@@ -5,7 +5,6 @@
 
 #include "UntPcards.h"
 #include "framePlay24.h"
-#include "p24setupFrame.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
 #include "uDM.h"
@@ -24,11 +23,6 @@
 #include <vector>
 
 namespace p24test {
-
-inline void registerMatchMenu()
-{
-    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
-}
 
 template <class T> T *control(QWidget *parent, const char *name)
 {

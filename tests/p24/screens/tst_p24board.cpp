@@ -23,7 +23,6 @@ class tst_P24Board : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerMatchMenu(); }
     void init();
     void cleanup();
 

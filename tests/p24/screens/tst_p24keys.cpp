@@ -11,7 +11,6 @@ class tst_P24Keys : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerMatchMenu(); }
     void init();
     void cleanup();
 

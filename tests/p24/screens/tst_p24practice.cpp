@@ -20,7 +20,6 @@ class tst_P24Practice : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerMatchMenu(); }
     void init();
     void cleanup();
 

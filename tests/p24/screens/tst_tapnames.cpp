@@ -90,7 +90,6 @@ class tst_TapNames : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerMatchMenu(); }
     void cleanup() { FApp.reset(); }
 
     void signInScreenNamesItsControls();
