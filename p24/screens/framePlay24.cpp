@@ -386,8 +386,8 @@ TOptionBoxes TPlay24Frame::checkedOptions() const
 
 void TPlay24Frame::showCounters()
 {
-    lbHistory->item(1).setText(QString::number(history24->count));
-    lbHistory->item(3).setText(QString::number(history24->right));
+    lbHistory->item(1).setText(QString::number(FHand->counters().count));
+    lbHistory->item(3).setText(QString::number(FHand->counters().right));
 }
 
 void TPlay24Frame::startPlay()
@@ -406,6 +406,7 @@ void TPlay24Frame::btnPlayNewClick()
     resetSeconds();
 }
 
+// The hand's seconds were set to 0 by the deal; the clock runs from here.
 void TPlay24Frame::resetSeconds() { TimerTime->setEnabled(true); }
 
 void TPlay24Frame::TimerTimeTimer()

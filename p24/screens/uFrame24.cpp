@@ -308,7 +308,7 @@ void TFrame24::drawHand()
 
 QString TFrame24::stepText() const { return hasCards() ? toQString(FHand->stepText()) : QString(); }
 
-// Both step lines share one size: the larger size at which each of them fits.
+// Both step lines share one size: the size at which the longer of the two fits.
 void TFrame24::fitStepLines()
 {
     const QFont full = skinFont(kStepPixelSize);
