@@ -1,8 +1,10 @@
 #include "framePlay24.h"
 
+#include "THandInPlay.h"
 #include "UntPcards.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
+#include "StoreWrite.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
@@ -92,8 +94,9 @@ TPlay24Frame::TPlay24Frame(QWidget *owner)
     connect(TimerTime, &TSkinTimer::timeout, this, &TPlay24Frame::TimerTimeTimer);
 
     resize(kDesignSize);
-    if (history24)
-        loadHistory(history24->hisFile, "24", *history24);
+    // The counters record exists before any game screen (the home screen creates it).
+    loadHistory(history24->hisFile, "24", *history24);
+    FHand = std::make_unique<THandInPlay>(*history24);
 }
 
 TPlay24Frame::~TPlay24Frame() = default;
@@ -350,16 +353,15 @@ void TPlay24Frame::prepareBoard()
     pnlSetup->setEnabled(true);
     btnShowAnswer->setText(QStringLiteral("看答案"));
     FCards = std::make_unique<TCards>();
-    FCards->cardcount = 4;
-    FCards->maxCardNumber = 10;
-    FFrame24->setCards(FCards.get());
+    applyDealRule(*FCards, TDealRule{});
+    FHand->setCards(FCards.get());
+    FFrame24->setHand(FHand.get());
     FCards->cardinit(*FFrame24);
     FCards->cardclear();
     FFrame24->initOp();
 }
 
-// Entering the screen: the stored options decide the card set. Cards up to 13 always come
-// four at a time here, whatever "三张牌" says.
+// Entering the screen: the stored options decide the card set (the entry rule).
 void TPlay24Frame::loadSetup(const std::string &path)
 {
     const TSetup24 setup = readSetup24(path);
@@ -374,25 +376,18 @@ void TPlay24Frame::loadSetup(const std::string &path)
     imgSeleBack->setImageIndex(FCards->CardBackIndex());
     tbChangeImageIndex->setValue(std::clamp(FCards->CardBackIndex() - FirstCardBackIndex, 0, 4));
 
-    if (chkJQK->isChecked()) {
-        FCards->maxCardNumber = 13;
-        FCards->cardcount = 4;
-    } else if (chk2Grade->isChecked()) {
-        FCards->maxCardNumber = 9;
-        FCards->cardcount = 3;
-    } else if (chk3card->isChecked()) {
-        FCards->maxCardNumber = 10;
-        FCards->cardcount = 3;
-    } else {
-        FCards->maxCardNumber = 10;
-        FCards->cardcount = 4;
-    }
+    applyDealRule(*FCards, entryRule(checkedOptions()));
+}
+
+TOptionBoxes TPlay24Frame::checkedOptions() const
+{
+    return {chk2Grade->isChecked(), chk3card->isChecked(), chkJQK->isChecked()};
 }
 
 void TPlay24Frame::showCounters()
 {
-    lbHistory->item(1).setText(QString::number(history24->count));
-    lbHistory->item(3).setText(QString::number(history24->right));
+    lbHistory->item(1).setText(QString::number(FHand->counters().count));
+    lbHistory->item(3).setText(QString::number(FHand->counters().right));
 }
 
 void TPlay24Frame::startPlay()
@@ -403,24 +398,21 @@ void TPlay24Frame::startPlay()
     FFrame24->show();
 }
 
+// The hand counts the deal and starts its seconds from 0.
 void TPlay24Frame::btnPlayNewClick()
 {
-    growCounter(history24->count);
-    lbHistory->item(1).setText(QString::number(history24->count));
     FFrame24->newPlay();
+    lbHistory->item(1).setText(QString::number(FHand->counters().count));
     resetSeconds();
 }
 
-void TPlay24Frame::resetSeconds()
-{
-    history24->thisSeconds = 0;
-    TimerTime->setEnabled(true);
-}
+// The hand's seconds were set to 0 by the deal; the clock runs from here.
+void TPlay24Frame::resetSeconds() { TimerTime->setEnabled(true); }
 
 void TPlay24Frame::TimerTimeTimer()
 {
-    growCounter(history24->thisSeconds);
-    lbTime->item(1).setText(QString::number(history24->thisSeconds));
+    FHand->tick();
+    lbTime->item(1).setText(QString::number(FHand->counters().thisSeconds));
 }
 
 void TPlay24Frame::btnShowAnswerClick()
@@ -437,8 +429,8 @@ void TPlay24Frame::btnShowAnswerClick()
     TimerTime->setEnabled(false);
     pnlPlayNew->setEnabled(false);
     pnlSetup->setEnabled(false);
-    FCards->showGrayAll();
-    FFrame24->pnlRegain->hide();
+    FHand->lockForAnswers();
+    FFrame24->drawHand();
     FFrame24->hide();
 
     const bool four = FCards->cardcount == 4;
@@ -497,20 +489,18 @@ void TPlay24Frame::btnSetupOKClick()
     toggleSetup();
 }
 
-// Confirming the setup: the check boxes as they stand decide the card set.
+// Confirming the setup: the check boxes as they stand decide the card set (the confirm rule).
+// A refused write is shown; the options hold for this run and the new hand is dealt.
 void TPlay24Frame::saveSetup(const std::string &path)
 {
-    if (chk2Grade->isChecked()) {
-        FCards->maxCardNumber = 9;
-        FCards->cardcount = 3;
-        chk3card->setChecked(true);
-        chkJQK->setChecked(false);
+    const TConfirmedOptions confirmed = confirmRule(checkedOptions());
+    chk3card->setChecked(confirmed.boxes.card3);
+    chkJQK->setChecked(confirmed.boxes.cardJQK);
+    if (confirmed.disableCardOptions) {
         chk3card->setEnabled(false);
         chkJQK->setEnabled(false);
-    } else {
-        FCards->cardcount = chk3card->isChecked() ? 3 : 4;
-        FCards->maxCardNumber = chkJQK->isChecked() ? 13 : 10;
     }
+    applyDealRule(*FCards, confirmed.deal);
     FCards->setCardBackIndex(imgSeleBack->imageIndex());
     FCards->playVoice = chkVoice->isChecked();
     FCards->cardinit(*FFrame24);
@@ -521,7 +511,7 @@ void TPlay24Frame::saveSetup(const std::string &path)
     setup.cardJQK = chkJQK->isChecked();
     setup.playVoice = chkVoice->isChecked();
     setup.cardBackIndex = FCards->CardBackIndex();
-    writeSetup24(path, setup);
+    guardedStoreWrite([&] { writeSetup24(path, setup); });
     btnPlayNewClick();
 }
 
@@ -565,12 +555,9 @@ void TPlay24Frame::onClearHistoryAnswer(TMessageBoxFrame *box)
 {
     if (box->modalResult() != QStringLiteral("是"))
         return;
-    history24->count = 0;
-    history24->right = 0;
-    history24->seconds = 0;
-    lbHistory->item(1).setText(QStringLiteral("0"));
-    lbHistory->item(3).setText(QStringLiteral("0"));
-    saveHistory(history24->hisFile, "24", 0, 0, 0);
+    FHand->clearCounters();
+    showCounters();
+    guardedStoreWrite([] { saveHistory(history24->hisFile, "24", 0, 0, 0); });
 }
 
 void TPlay24Frame::pnlOKClick() { pnlOK->hide(); }
@@ -581,8 +568,9 @@ void TPlay24Frame::btnBackClick()
 {
     frmMain->HideFrame();
     frmMain->ShowFrame(FrameMain);
+    FHand->setCards(nullptr);
     if (FFrame24) {
-        FFrame24->setCards(nullptr);
+        FFrame24->setHand(nullptr);
         FFrame24->hide();
         FFrame24->deleteLater();
         FFrame24 = nullptr;

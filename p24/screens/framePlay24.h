@@ -5,6 +5,7 @@
 // card back, sound, clearing the counters, help).
 
 #include "DesignLayout.h"
+#include "TDealOptions.h"
 #include "uFrame24.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@
 class QLabel;
 class QTextEdit;
 class TCards;
+class THandInPlay;
 class TMessageBoxFrame;
 class TMultiColorLabel;
 class TSkinButton;
@@ -42,6 +44,7 @@ public:
 
     TFrame24 *board() const { return FFrame24; }
     TCards *cards() const { return FCards.get(); }
+    THandInPlay *hand() const { return FHand.get(); }
     const std::vector<std::string> &answers() const { return answerList; }
 
     TSkinPicture *imgBG;
@@ -116,10 +119,12 @@ private:
     void showAnswers();
     void onClearHistoryAnswer(TMessageBoxFrame *box);
     void showCounters();
+    TOptionBoxes checkedOptions() const;
 
     TDesignLayout FLayout;
     QPointer<TFrame24> FFrame24;
     std::unique_ptr<TCards> FCards;
+    std::unique_ptr<THandInPlay> FHand;
     std::vector<std::string> answerList;
 };
 

@@ -2,6 +2,7 @@
 
 #include "UntPcards.h"
 #include "framePlay24.h"
+#include "StoreWrite.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
@@ -23,13 +24,8 @@ constexpr QSize kDesignSize(400, 540);
 constexpr int kCardWidth = 113;
 constexpr int kCardHeight = 137;
 constexpr int kOpSide = 81;
+constexpr int kStepPixelSize = 24;
 const QColor kOverlay(0, 0, 0, 0x78);
-
-const QString kTwoCards = QStringLiteral("不能连续点二张牌！");
-const QString kNumberFirst = QStringLiteral("先点数字！");
-const QString kNotWhole = QStringLiteral("计算结果只能是正整数！");
-const QString kTryAgain = QStringLiteral("再想想哦！");
-const QString kHandOver = QStringLiteral("本局已结束，请换牌再玩！");
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
 
@@ -196,7 +192,7 @@ TFrame24::TFrame24(QWidget *owner)
     const auto stepLine = [this](const char *name, const QString &title, int top) {
         auto *line = new TMultiColorLabel(SkinFMXPanel11);
         line->setObjectName(QLatin1String(name));
-        line->setFont(skinFont(24));
+        line->setFont(skinFont(kStepPixelSize));
         line->setMinimumPixelSize(TSkinMetrics::SmallestStepPixelSize); // a long step shrinks
         line->addItem(title, TSkinPalette::Grey);
         line->addItem(QString(), TSkinPalette::Blue);
@@ -260,6 +256,7 @@ void TFrame24::resizeEvent(QResizeEvent *event)
                                                  -inner.width() / 6, -inner.height() / 6));
         FOpOverlays[i]->setGeometry(inner);
     }
+    fitStepLines();
 }
 
 TCardPanel *TFrame24::findCardPanel(const std::string &name)
@@ -284,17 +281,44 @@ TRandomSource &TFrame24::random()
     return gBoardRandom ? *gBoardRandom : FClockRandom;
 }
 
+bool TFrame24::hasCards() const { return FHand && FHand->cards(); }
+
+// Counted as dealt, dealt and put on the table.
 void TFrame24::newPlay()
 {
-    pnlRegain->show();
-    FCards->deal(random());
-    initPlay();
+    FHand->dealNewHand(random());
+    drawHand();
 }
 
 void TFrame24::initOp()
 {
+    const int chosen = FHand ? FHand->chosenOperator() : 0;
     for (TSkinPanel *overlay : FOpOverlays)
-        overlay->setFillDrawn(false);
+        overlay->setFillDrawn(overlay->tag() == chosen);
+}
+
+void TFrame24::drawHand()
+{
+    initOp();
+    lbExp1->item(1).setText(hasCards() ? toQString(FHand->stepLine(1)) : QString());
+    lbExp2->item(1).setText(hasCards() ? toQString(FHand->stepLine(2)) : QString());
+    fitStepLines();
+    pnlRegain->setVisible(hasCards() && FHand->undoAvailable());
+}
+
+QString TFrame24::stepText() const { return hasCards() ? toQString(FHand->stepText()) : QString(); }
+
+// Both step lines share one size: the size at which the longer of the two fits.
+void TFrame24::fitStepLines()
+{
+    const QFont full = skinFont(kStepPixelSize);
+    lbExp1->setFont(full);
+    lbExp2->setFont(full);
+    const int fitting = qMin(lbExp1->shownFont(0).pixelSize(), lbExp2->shownFont(0).pixelSize());
+    if (fitting < kStepPixelSize) {
+        lbExp1->setFont(skinFont(fitting));
+        lbExp2->setFont(skinFont(fitting));
+    }
 }
 
 void TFrame24::showMsg(const QString &text)
@@ -305,168 +329,46 @@ void TFrame24::showMsg(const QString &text)
     TmrMsg->setEnabled(true);
 }
 
-void TFrame24::clearExp()
+// Draws the hand after a tap, says the tap's message and, when the hand is solved, shows it.
+void TFrame24::showAnswer(const TTapAnswer &answer)
 {
-    lbExp1->item(1).setText(QString());
-    lbExp2->item(1).setText(QString());
-}
-
-void TFrame24::initPlay()
-{
-    expText.clear();
-    clearExp();
-    FCards->setcardstate(CardStateClosed);
-    for (int p = 1; p <= FCards->cardcount; ++p)
-        FCards->getCard(FCards->dealtSlot(p)).setCardState(CardStateOpen);
-    FCards->AbcCount = 0;
-    FCards->ExpCount = 0;
-    FCards->showall();
-    pnlRegain->show();
-    initOp();
-}
-
-void TFrame24::endStep(bool used)
-{
-    expText.clear();
-    FCards->AbcCount = 0;
-    for (int slot : {FCards->abc1position, FCards->abc2position}) {
-        TAcard &card = FCards->getCard(slot);
-        card.showCard();
-        if (used)
-            card.HindCard();
+    drawHand();
+    if (answer.verdict == TTapVerdict::StepDone) {
+        TMultiColorLabel *line = FHand->cards()->ExpCount == 1 ? lbExp1 : lbExp2;
+        announce(line, line->text());
     }
-    initOp();
+    if (answer.message != TBoardMessage::None)
+        showMsg(toQString(messageText(answer.message)));
+    if (answer.verdict == TTapVerdict::Solved)
+        chkResult();
 }
 
 void TFrame24::CardClick()
 {
     auto *layer = qobject_cast<TSkinPanel *>(sender());
-    if (!layer || !FCards)
-        return;
-    const int slot = layer->tag();
-    TAcard &card = FCards->getCard(slot);
-
-    if (card.CardSuit() > BlankFaceIndex || card.CardState() == CardStateClosed) {
-        if (!FCards->canplay)
-            showMsg(kHandOver);
-        return;
-    }
-    if (card.CardState() == CardStatePicked) {
-        // A picked card is released only while no operator is chosen.
-        if (FCards->AbcCount < 2) {
-            FCards->AbcCount = 0;
-            card.showCard();
-        }
-        return;
-    }
-
-    switch (FCards->AbcCount) {
-    case 0:
-        FCards->abc1 = card.CardNumber();
-        expText = QString::number(card.CardNumber());
-        FCards->AbcCount = 1;
-        FCards->abc1position = slot;
-        card.GrayCard();
-        return;
-    case 1:
-        showMsg(kTwoCards);
-        return;
-    default:
-        break;
-    }
-
-    FCards->abc3 = card.CardNumber();
-    expText += QString::number(card.CardNumber());
-    FCards->abc2position = slot;
-    const int r = FCards->tryit(FCards->abc1, FCards->abc2, FCards->abc3);
-    if (r == InvalidStep) {
-        showMsg(kNotWhole);
-        endStep(false);
-        return;
-    }
-    expText += QStringLiteral("＝") + QString::number(r);
-    ++FCards->ExpCount;
-    if (FCards->ExpCount == 1)
-        putResult(lbExp1, FCards->tmp1position, r);
-    else if (FCards->ExpCount == 2 && FCards->cardcount == 4)
-        putResult(lbExp2, FCards->tmp2position, r);
-    else
-        chkResult(r);
-}
-
-// Shows a finished step in its line and its result on the next result card; the two
-// operands are used up.
-void TFrame24::putResult(TMultiColorLabel *line, int slot, int result)
-{
-    line->item(1).setText(expText);
-    announce(line, line->text());
-    TAcard &card = FCards->getCard(slot);
-    card.setCardNumber(result);
-    card.setCardSuit(BlankFaceIndex);
-    card.setCardState(CardStateOpen);
-    card.showCard();
-    FCards->getCard(FCards->abc1position).HindCard();
-    FCards->getCard(FCards->abc2position).HindCard();
-    endStep(true);
+    if (layer && hasCards())
+        showAnswer(FHand->tapCard(layer->tag()));
 }
 
 void TFrame24::pnlGrayAddClick()
 {
     auto *overlay = qobject_cast<TSkinPanel *>(sender());
-    if (!overlay || !FCards)
-        return;
-    switch (FCards->AbcCount) {
-    case 1:
-        FCards->AbcCount = 2;
-        FCards->abc2 = overlay->tag();
-        expText += toQString(TCards::ch(overlay->tag()));
-        overlay->setFillDrawn(true);
-        break;
-    case 2:
-        // Only the chosen operator can be released; the others do nothing meanwhile.
-        if (overlay->isFillDrawn()) {
-            FCards->AbcCount = 1;
-            expText.chop(1);
-            overlay->setFillDrawn(false);
-        }
-        break;
-    default:
-        showMsg(kNumberFirst);
-        break;
-    }
+    if (overlay && hasCards())
+        showAnswer(FHand->tapOperator(overlay->tag()));
 }
 
-void TFrame24::chkResult(int ical)
+// A solved hand, counted by the hand: the practice screen shows the count, stops its clock
+// and shows one of the success pictures (with its sound), and the counters are stored.
+void TFrame24::chkResult()
 {
-    const bool solved = TCards::chkright(ical);
-    if (solved) {
-        if (history24) {
-            growCounter(history24->right);
-            if (Play24Frame)
-                Play24Frame->lbHistory->item(3).setText(QString::number(history24->right));
-            growCounter(history24->seconds, history24->thisSeconds);
-        }
-        FCards->canplay = false;
-    }
-
-    FCards->setcardstate(CardStateClosed);
-    FCards->showall();
-    FCards->showGrayAll();
-    initOp();
-    pnlRegain->hide();
-
-    if (!solved) {
-        showMsg(kTryAgain);
-        initPlay();
-        return;
-    }
-
+    const THistory24 &counters = FHand->counters();
     const int picture = random().uniform(5);
     if (Play24Frame) {
+        Play24Frame->lbHistory->item(3).setText(QString::number(counters.right));
         Play24Frame->TimerTime->setEnabled(false);
         Play24Frame->imgOK->setImageIndex(picture);
     }
-    if (FCards->playVoice && frmMain)
+    if (FHand->cards()->playVoice && frmMain)
         frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
     if (Play24Frame) {
         // The veil and the card around the picture are tapped away; they are named after it.
@@ -477,22 +379,18 @@ void TFrame24::chkResult(int ical)
         Play24Frame->pnlOK->raise();
     }
     TmrOK->setEnabled(true);
-    // Stored last: a refused write raises its error once the hand is finished, so the hand
-    // cannot be played on and counted again.
-    if (history24)
-        saveHistory(history24->hisFile, "24", history24->count, history24->right,
-                    history24->seconds);
+    // A refused write is shown and the game goes on; the hand stays solved and counted.
+    guardedStoreWrite([&counters] {
+        saveHistory(counters.hisFile, "24", counters.count, counters.right, counters.seconds);
+    });
 }
 
 void TFrame24::btnRegainClick()
 {
-    if (!FCards)
+    if (!hasCards())
         return;
-    FCards->stateClear();
-    FCards->showall();
-    initOp();
-    clearExp();
-    initPlay();
+    FHand->undo();
+    drawHand();
 }
 
 void TFrame24::TmrMsgTimer()

@@ -2,10 +2,11 @@
 // The 24-point play board: six card slots, four operator buttons, the lines of the first two
 // steps, the undo button and the message strip. The player builds a step by tapping a card,
 // an operator and a second card; the step's result appears on a new card until one is left.
-// The rules of a step and the hand itself live in the card set (TCards); the board turns taps
-// into calls on it and, when a hand is solved, does the bookkeeping on the practice screen.
+// The rules of the hand live in the hand in play (THandInPlay); the board passes taps to it,
+// draws what it answers and, when a hand is solved, shows it on the practice screen.
 
 #include "TCardPanel.h"
+#include "THandInPlay.h"
 #include "TRandomSource.h"
 #include "DesignLayout.h"
 #include "SkinPanel.h"
@@ -15,7 +16,6 @@
 
 #include <array>
 
-class TCards;
 class TMultiColorLabel;
 class TSkinButton;
 class TSkinImage;
@@ -56,18 +56,21 @@ class TFrame24 : public QWidget, public TCardBoard {
 public:
     explicit TFrame24(QWidget *owner);
 
-    // The card set the board plays on; the practice screen owns it and binds it with cardinit.
-    void setCards(TCards *cards) { FCards = cards; }
-    TCards *cards() const { return FCards; }
+    // The hand the board plays; the practice screen owns it and its card set.
+    void setHand(THandInPlay *hand) { FHand = hand; }
+    THandInPlay *hand() const { return FHand; }
     // Where deals and the success picture draw their numbers; null means the clock-seeded
     // generator of the board. Tests pass a scripted source to deal a known hand.
     void setRandomSource(TRandomSource *random) { FRandom = random; }
 
     void Load() {}
     void newPlay();
+    // Draws the chosen operator's overlay, none without a hand.
     void initOp();
+    // Draws what the hand says besides the cards: operators, step lines, the undo button.
+    void drawHand();
     // The step being built, as it will appear in the step lines ("3＋5＝8").
-    QString stepText() const { return expText; }
+    QString stepText() const;
 
     TCardPanel *findCardPanel(const std::string &name) override;
 
@@ -96,9 +99,6 @@ public:
     TSkinImageList *SkinImageList2;
     TSkinImageList *imglistRegain;
 
-public slots:
-    void chkResult(int ical);
-
 private slots:
     void CardClick();
     void pnlGrayAddClick();
@@ -111,19 +111,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool hasCards() const;
+    void showAnswer(const TTapAnswer &answer);
+    void chkResult();
     void showMsg(const QString &text);
-    void clearExp();
-    void initPlay();
-    void endStep(bool used);
-    void putResult(TMultiColorLabel *line, int slot, int result);
+    void fitStepLines();
     TRandomSource &random();
 
     TDesignLayout FLayout;
     std::array<TSkinPanel *, 4> FOpButtons{};
     std::array<TSkinImage *, 4> FOpImages{};
     std::array<TSkinPanel *, 4> FOpOverlays{};
-    TCards *FCards = nullptr;
+    THandInPlay *FHand = nullptr;
     TRandomSource *FRandom = nullptr;
     TClockRandom FClockRandom;
-    QString expText;
 };

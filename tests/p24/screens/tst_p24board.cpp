@@ -5,9 +5,11 @@
 #include "tests/support/TAppFixture.h"
 
 #include "CuePlayer.h"
+#include "SkinTheme.h"
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 using namespace p24test;
 
@@ -38,6 +40,8 @@ private slots:
     void aMessageReplacesAnotherWithoutRestartingItsPeriod();
     void afterASolvedHandCardsReportTheEndAndOperatorsDoNothing();
     void numberGrowsWithItsCard();
+    void stepLinesShareTheLargestSizeAtWhichBothFit_data();
+    void stepLinesShareTheLargestSizeAtWhichBothFit();
 
 private:
     std::unique_ptr<TAppFixture> FApp;
@@ -413,6 +417,52 @@ void tst_P24Board::numberGrowsWithItsCard()
     QCOMPARE(wide->caption(), QStringLiteral("2197"));
     QVERIFY(QFontMetrics(wide->captionFont()).horizontalAdvance(wide->caption()) <= wide->width());
     QVERIFY(wide->captionFont().pixelSize() < 68);
+}
+
+void tst_P24Board::stepLinesShareTheLargestSizeAtWhichBothFit_data()
+{
+    QTest::addColumn<int>("boardWidth");
+    QTest::addColumn<QList<int>>("steps"); // first slot, operator, second slot, twice
+    QTest::addColumn<bool>("shrunk");
+
+    const QList<int> longSecond{0, OpMultiply, 1, 2, OpMultiply, 3}; // 13×13＝169, 169×13＝2197
+    const QList<int> longFirst{0, OpMultiply, 1, 4, OpAdd, 3};       // 13×13＝169, 12＋13＝25
+    QTest::newRow("short steps, design width") << 400 << QList<int>{3, OpAdd, 4, 2, OpAdd, 0}
+                                               << false;
+    QTest::newRow("long second step, narrow") << 300 << longSecond << true;
+    QTest::newRow("long first step, narrow") << 300 << longFirst << true;
+    QTest::newRow("long second step, window width") << 359 << longSecond << true;
+}
+
+void tst_P24Board::stepLinesShareTheLargestSizeAtWhichBothFit()
+{
+    QFETCH(int, boardWidth);
+    QFETCH(QList<int>, steps);
+    QFETCH(bool, shrunk);
+
+    deal(4, 13, {13, 13, 13, 12});
+    FBoard->resize(boardWidth, boardWidth * 540 / 400);
+    step(steps[0], steps[1], steps[2]);
+    step(steps[3], steps[4], steps[5]);
+    QVERIFY(!stepLine(FBoard->lbExp2).isEmpty());
+
+    const int size = FBoard->lbExp1->shownFont(0).pixelSize();
+    QCOMPARE(FBoard->lbExp2->shownFont(0).pixelSize(), size);
+    QCOMPARE(FBoard->lbExp1->shownFont(1).pixelSize(), size);
+    QCOMPARE(FBoard->lbExp2->shownFont(1).pixelSize(), size);
+    QCOMPARE(size < 24, shrunk);
+    bool oneLargerWouldSpill = false;
+    for (TMultiColorLabel *line : {FBoard->lbExp1, FBoard->lbExp2}) {
+        QVERIFY(line->shownWidth() <= line->width());
+        const QFont larger = skinFont(size + 1);
+        oneLargerWouldSpill |= QFontMetricsF(larger).horizontalAdvance(line->text()) > line->width();
+    }
+    QCOMPARE(oneLargerWouldSpill, shrunk);
+
+    // Undo empties both lines, and they go back to the full size.
+    tap(FBoard->btnRegain);
+    QCOMPARE(FBoard->lbExp1->shownFont(0).pixelSize(), 24);
+    QCOMPARE(FBoard->lbExp2->shownFont(0).pixelSize(), 24);
 }
 
 QTEST_MAIN(tst_P24Board)

@@ -1,0 +1,151 @@
+// A store that refuses every write (a folder stands where Config.ini belongs): each save of the
+// 24-point screens shows its error in the error box where it is called, and the game goes on
+// with the counters it has. No error leaves a handler: this test runs on a plain application,
+// which would let one through to fail the test.
+
+#include "P24ScreenDriver.h"
+#include "MessageBoxFrame.h"
+#include "SkinCheckBox.h"
+#include "tests/support/TAppFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include <tuple>
+
+using namespace p24test;
+
+namespace {
+QStringList shownErrors()
+{
+    QStringList texts;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
+            texts << qobject_cast<QMessageBox *>(top)->text();
+    }
+    return texts;
+}
+
+void closeErrors()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox"))
+            top->close();
+    }
+}
+} // namespace
+
+class tst_P24Store : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusedWriteIsShownAndTheGamePlaysOn_data();
+    void refusedWriteIsShownAndTheGamePlaysOn();
+
+private:
+    std::unique_ptr<TAppFixture> FApp;
+    TPlay24Frame *FScreen = nullptr;
+    std::unique_ptr<TScriptedDeals> FDeals;
+
+    void solveFourFours()
+    {
+        TFrame24 *board = FScreen->board();
+        const std::tuple<int, int, int> steps[] = {{0, OpMultiply, 1}, {2, OpAdd, 3}, {5, OpAdd, 4}};
+        for (auto [a, op, b] : steps) {
+            tapCard(board, a);
+            tapOperator(board, op);
+            tapCard(board, b);
+        }
+    }
+    QString counters() const { return FScreen->lbHistory->text(); }
+};
+
+void tst_P24Store::init()
+{
+    FApp = std::make_unique<TAppFixture>();
+    QVERIFY(QDir(FApp->programFile({})).mkdir(QStringLiteral("Config.ini")));
+    FScreen = enterPractice();
+    QVERIFY(FScreen);
+    FDeals = std::make_unique<TScriptedDeals>(FScreen->board());
+}
+
+void tst_P24Store::cleanup()
+{
+    closeErrors();
+    FDeals.reset();
+    FApp.reset();
+}
+
+void tst_P24Store::refusedWriteIsShownAndTheGamePlaysOn_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::newRow("a solved hand") << "solve";
+    QTest::newRow("确 定") << "confirm";
+    QTest::newRow("clearing the records") << "clear";
+}
+
+void tst_P24Store::refusedWriteIsShownAndTheGamePlaysOn()
+{
+    QFETCH(QString, save);
+    const QString refused = QStringLiteral("Unable to write to ") + FApp->programFile("Config.ini");
+
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4}, {2});
+    QCOMPARE(counters(), QStringLiteral("已做题数：2　解答正确：0"));
+    emit FScreen->TimerTime->timeout();
+    emit FScreen->TimerTime->timeout();
+
+    if (save == QLatin1String("solve")) {
+        solveFourFours();
+        QCOMPARE(shownErrors(), QStringList{refused});
+        // Solved and counted once, shown as on a good disk.
+        QCOMPARE(counters(), QStringLiteral("已做题数：2　解答正确：1"));
+        QCOMPARE(history24->seconds, 2);
+        QVERIFY(!FScreen->cards()->canplay);
+        QVERIFY(FScreen->pnlOK->isVisible());
+        QCOMPARE(FScreen->imgOK->imageIndex(), 2);
+        QVERIFY(!FScreen->TimerTime->isEnabled());
+    } else if (save == QLatin1String("confirm")) {
+        tap(FScreen->btnSetup);
+        tap(FScreen->chk3card);
+        FDeals->script(handDraws({2, 3, 4}));
+        tap(FScreen->btnSetupOK);
+        QCOMPARE(shownErrors(), QStringList{refused});
+        // The options hold for this run: the panel closes and three cards are dealt.
+        QVERIFY(FScreen->pnlMainSetup->isHidden());
+        QVERIFY(FScreen->board()->isVisible());
+        QCOMPARE(FScreen->cards()->cardcount, 3);
+        QCOMPARE(FScreen->board()->pnlCard[2]->pnlSub->caption(), QStringLiteral("4"));
+        QCOMPARE(counters(), QStringLiteral("已做题数：3　解答正确：0"));
+        QVERIFY(FScreen->TimerTime->isEnabled());
+    } else {
+        tap(FScreen->btnSetup);
+        tap(FScreen->btnClearHistory);
+        auto *box = FApp->window().findChild<TMessageBoxFrame *>();
+        QVERIFY(box);
+        tap(control<TSkinButton>(box, "btnBox0")); // 是
+        QCOMPARE(shownErrors(), QStringList{refused});
+        QCOMPARE(counters(), QStringLiteral("已做题数：0　解答正确：0"));
+        QCOMPARE(FApp->window().currentFrame(), FScreen);
+        tap(FScreen->btnSetupCancel);
+        // The hand in play is still there to be solved.
+        closeErrors();
+        solveFourFours();
+        QCOMPARE(shownErrors(), QStringList{refused});
+        QCOMPARE(counters(), QStringLiteral("已做题数：0　解答正确：1"));
+    }
+
+    // Every write stays refused, and each next hand is still dealt and counted.
+    QVERIFY(QFileInfo(FApp->programFile("Config.ini")).isDir());
+    const int dealt = history24->count;
+    dealWithNewHand(FScreen, *FDeals, {2, 3, 4, 1}); // three or four of them
+    QCOMPARE(history24->count, dealt + 1);
+    tapCard(FScreen->board(), 0);
+    QCOMPARE(FScreen->cards()->getCard(0).CardState(), CardStatePicked);
+}
+
+QTEST_MAIN(tst_P24Store)
+#include "tst_p24store.moc"
