@@ -51,8 +51,8 @@ private slots:
     void answersThenBackLeaveThePuzzleClosed();
     void confirmStoresTheSettingsAndDeals_data();
     void confirmStoresTheSettingsAndDeals();
-    void leavingSettingsWithoutConfirmKeepsTheDealtLevel_data();
-    void leavingSettingsWithoutConfirmKeepsTheDealtLevel();
+    void aLevelTappedWithoutConfirmIsKeptUnsaved_data();
+    void aLevelTappedWithoutConfirmIsKeptUnsaved();
     void clearingTheCountersAsksFirst_data();
     void clearingTheCountersAsksFirst();
     void everyVisitStartsPlayingOnOneBoard_data();
@@ -372,39 +372,66 @@ void TestPinshuPractice::confirmStoresTheSettingsAndDeals()
     QVERIFY(screen->TimerTime->isEnabled());
 }
 
-void TestPinshuPractice::leavingSettingsWithoutConfirmKeepsTheDealtLevel_data()
+void TestPinshuPractice::aLevelTappedWithoutConfirmIsKeptUnsaved_data()
 {
     QTest::addColumn<QString>("closer");
     QTest::newRow("取 消") << QStringLiteral("btnSetupCancel");
     QTest::newRow("设置 again") << QStringLiteral("btnSetup");
+    QTest::newRow("back key") << QString();
+    QTest::newRow("退出") << QStringLiteral("btnBack");
 }
 
-void TestPinshuPractice::leavingSettingsWithoutConfirmKeepsTheDealtLevel()
+// However the settings close, a tapped level stays in force, unsaved, and the next deal uses it;
+// the puzzle on the board keeps the cards, the sum and the answers it was dealt with.
+void TestPinshuPractice::aLevelTappedWithoutConfirmIsKeptUnsaved()
 {
     QFETCH(QString, closer);
-    scriptDeals(1);
+    // A level-3 deal, then a level-1 deal: cards 9 8 2 4, target 9 + 8.
+    std::vector<int> draws = level3Deal();
+    draws.insert(draws.end(), {8, 7, 1, 3, 0, 0, 1});
+    FRandom = std::make_unique<TScriptedRandom>(draws);
+    setPinshuRandomSource(FRandom.get());
     TPlayPinshuFrame *screen = enter();
     tap(screen->btnSetup);
     tap(screen->btnDifficulty1);
-    QCOMPARE(pinshu->CardNum(), 4); // in force at once while the panel is open
     tap(screen->chkAutoNext);
-    tap(screen->findChild<TSkinButton *>(closer));
+    const bool leaves = closer.isEmpty() || closer == QStringLiteral("btnBack");
+    if (closer.isEmpty())
+        QTest::keyClick(&FApp->window(), Qt::Key_Escape);
+    else
+        tap(screen->findChild<TSkinButton *>(closer));
 
-    QVERIFY(!screen->pnlMainSetup->isVisible());
-    QCOMPARE(pinshu->difficulty, 3);
-    QCOMPARE(pinshu->CardNum(), 6);
-    QVERIFY(screen->btnDifficulty3->isPushed() && !screen->btnDifficulty1->isPushed());
-    QVERIFY(!pinshu->AutoNext);
+    QCOMPARE(pinshu->difficulty, 1);
+    QVERIFY(screen->btnDifficulty1->isPushed() && !screen->btnDifficulty3->isPushed());
+    QVERIFY(!pinshu->AutoNext); // the check box's change is dropped
     QVERIFY(FApp->configBytes().isEmpty());
     QCOMPARE(historyPs->count, 1);
-    // The board, the running sum and the answers still belong to the six dealt cards.
-    tap(screen->board()->card6);
-    QCOMPARE(selectedSum(), 8);
-    tap(screen->btnShowAnswer);
-    QCOMPARE(screen->lboxAnswer->lines(), kLevel3Answers);
-    tap(screen->btnShowAnswer);
-    tap(screen->btnSetup);
-    QVERIFY(!screen->chkAutoNext->isChecked());
+    if (leaves) {
+        QCOMPARE(FApp->window().currentFrame(), FrameMain.data());
+        QCOMPARE(enter(), screen);
+    } else {
+        QVERIFY(!screen->pnlMainSetup->isVisible());
+        TFramePinshu *board = screen->board();
+        QCOMPARE(boardMismatch(*board), QString());
+        QCOMPARE(pinshu->CardNum(), 6);
+        tap(board->card6);
+        QCOMPARE(selectedSum(), 8);
+        tap(screen->btnShowAnswer);
+        QCOMPARE(screen->lboxAnswer->lines(), kLevel3Answers);
+        tap(screen->btnShowAnswer);
+        tap(screen->btnSetup);
+        QVERIFY(!screen->chkAutoNext->isChecked());
+        QVERIFY(screen->btnDifficulty1->isPushed());
+        tap(screen->btnSetupCancel);
+        tap(screen->btnPlayNew);
+    }
+    QCOMPARE(historyPs->count, 2);
+    QCOMPARE(pinshu->CardNum(), 4);
+    QCOMPARE(pinshu->MaxNum(), 9);
+    QCOMPARE(screen->board()->pnlSum->caption(), QStringLiteral("17"));
+    QCOMPARE(boardMismatch(*screen->board()), QString());
+    QVERIFY(static_cast<TScriptedRandom &>(*FRandom).allUsed());
+    QVERIFY(FApp->configBytes().isEmpty());
 }
 
 void TestPinshuPractice::clearingTheCountersAsksFirst_data()
