@@ -10,6 +10,10 @@
 #include "SkinListBox.h"
 #include "SkinPageControl.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
 #include <memory>
 
 using namespace PinshuScreens;
@@ -33,7 +37,22 @@ void solve(TFramePinshu *board)
 
 QString shownCount(TPlayPinshuFrame *screen) { return screen->lbHistory->item(1).text(); }
 QString shownRight(TPlayPinshuFrame *screen) { return screen->lbHistory->item(3).text(); }
+
+QStringList errorBoxTexts()
+{
+    QStringList texts;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
+            texts << qobject_cast<QMessageBox *>(top)->text();
+    }
+    return texts;
+}
+
+enum class TWhenRefused { Solve, Confirm, Clearing };
+enum class TAfterTick { DisplayEnds, NewPuzzle, WindowClosed };
 } // namespace
+Q_DECLARE_METATYPE(TWhenRefused)
+Q_DECLARE_METATYPE(TAfterTick)
 
 class TestPinshuPractice : public QObject {
     Q_OBJECT
@@ -58,6 +77,10 @@ private slots:
     void everyVisitStartsPlayingOnOneBoard_data();
     void everyVisitStartsPlayingOnOneBoard();
     void storeIsReadOnlyWhenTheScreenIsCreated();
+    void aTickedSolveIsStoredAtTheTick_data();
+    void aTickedSolveIsStoredAtTheTick();
+    void aRefusedWriteIsShownAndPlayGoesOn_data();
+    void aRefusedWriteIsShownAndPlayGoesOn();
     void storedLevelOutsideTheTableChangesNothing();
 
 private:
@@ -546,6 +569,121 @@ void TestPinshuPractice::storedLevelOutsideTheTableChangesNothing()
     tap(screen->btnSetup);
     tap(screen->btnSetupOK);
     QCOMPARE(readSetupPs(history24->hisFile).difficulty, 7);
+}
+
+void TestPinshuPractice::aTickedSolveIsStoredAtTheTick_data()
+{
+    QTest::addColumn<TAfterTick>("after");
+    QTest::newRow("the display ends") << TAfterTick::DisplayEnds;
+    QTest::newRow("换 牌 within the display") << TAfterTick::NewPuzzle;
+    QTest::newRow("the window closed within the display") << TAfterTick::WindowClosed;
+}
+
+// The solve, its seconds and the puzzles dealt are in the store from the tick on, whatever
+// follows within the 800 ms, and never counted twice.
+void TestPinshuPractice::aTickedSolveIsStoredAtTheTick()
+{
+    QFETCH(TAfterTick, after);
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    tick(screen, 4);
+    solve(screen->board());
+    QCOMPARE(shownRight(screen), QStringLiteral("1"));
+    THistory24 stored = storedCounters();
+    QCOMPARE(stored.count, 1);
+    QCOMPARE(stored.right, 1);
+    QCOMPARE(stored.seconds, 4);
+
+    switch (after) {
+    case TAfterTick::DisplayEnds:
+        endVerdictDisplay(screen->board());
+        break;
+    case TAfterTick::NewPuzzle:
+        tap(screen->btnPlayNew);
+        break;
+    case TAfterTick::WindowClosed:
+        QVERIFY(FApp->window().close());
+        break;
+    }
+    stored = storedCounters();
+    QCOMPARE(stored.right, 1);
+    QCOMPARE(stored.seconds, 4);
+    QCOMPARE(historyPs->right, 1);
+    QCOMPARE(historyPs->seconds, 4);
+}
+
+void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn_data()
+{
+    QTest::addColumn<TWhenRefused>("when");
+    QTest::newRow("a solve") << TWhenRefused::Solve;
+    QTest::newRow("确 定") << TWhenRefused::Confirm;
+    QTest::newRow("clearing the records") << TWhenRefused::Clearing;
+}
+
+// A write the disk refuses is shown in the error box where it was called; the screen keeps its
+// counters and the game goes on.
+void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn()
+{
+    QFETCH(TWhenRefused, when);
+    scriptDeals(3);
+    TPlayPinshuFrame *screen = enter();
+    tick(screen, 2);
+    if (when == TWhenRefused::Clearing) {
+        solve(screen->board());
+        tap(screen->btnPlayNew);
+    }
+    // A folder in place of Config.ini refuses every write.
+    QFile::remove(FApp->programFile(QStringLiteral("Config.ini")));
+    QVERIFY(QDir(FApp->programFile({})).mkdir(QStringLiteral("Config.ini")));
+
+    QString count;
+    QString right;
+    switch (when) {
+    case TWhenRefused::Solve:
+        solve(screen->board());
+        QVERIFY(!screen->TimerTime->isEnabled());
+        count = QStringLiteral("1");
+        right = QStringLiteral("1");
+        break;
+    case TWhenRefused::Confirm:
+        tap(screen->btnSetup);
+        tap(screen->chkAutoNext);
+        tap(screen->btnSetupOK);
+        QVERIFY(!screen->pnlMainSetup->isVisible()); // closed, and the next puzzle dealt
+        QVERIFY(pinshu->AutoNext);
+        QVERIFY(pinshu->canplay);
+        count = QStringLiteral("2");
+        right = QStringLiteral("0");
+        break;
+    case TWhenRefused::Clearing: {
+        tap(screen->btnSetup);
+        tap(screen->btnClearHistory);
+        auto *box = qobject_cast<TMessageBoxFrame *>(FApp->window().currentFrame());
+        QVERIFY(box);
+        tap(box->findChild<TSkinButton *>(QStringLiteral("btnBox0"))); // 是
+        QCOMPARE(FApp->window().currentFrame(), screen);
+        count = QStringLiteral("0");
+        right = QStringLiteral("0");
+        break;
+    }
+    }
+    QCOMPARE(errorBoxTexts(),
+             QStringList{QStringLiteral("Unable to write to ") + FApp->programFile("Config.ini")});
+    QCOMPARE(shownCount(screen), count);
+    QCOMPARE(shownRight(screen), right);
+    QCOMPARE(QString::number(historyPs->count), count);
+    QCOMPARE(QString::number(historyPs->right), right);
+
+    // Play goes on: a new puzzle is dealt, counted and taken.
+    if (screen->pnlMainSetup->isVisible())
+        tap(screen->btnSetupCancel);
+    if (screen->board()->TimerShowResult->isEnabled())
+        endVerdictDisplay(screen->board());
+    tap(screen->btnPlayNew);
+    QCOMPARE(shownCount(screen), QString::number(count.toInt() + 1));
+    QVERIFY(pinshu->canplay);
+    tap(screen->board()->card1);
+    QVERIFY(screen->board()->card1->isPushed());
 }
 
 QTEST_MAIN(TestPinshuPractice)
