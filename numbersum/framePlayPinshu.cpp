@@ -376,11 +376,14 @@ void TPlayPinshuFrame::showCounters()
     lbHistory->item(3).setText(decimal(historyPs->right));
 }
 
+// After a step that ends any verdict on show: the counters of a solve show once its display is
+// over.
 void TPlayPinshuFrame::showPuzzle()
 {
     if (FFramePinshu)
         FFramePinshu->showPuzzle();
     followSeconds();
+    showCounters();
 }
 
 void TPlayPinshuFrame::followSeconds() { TimerTime->setEnabled(FPlay->secondsRunning()); }
@@ -388,7 +391,7 @@ void TPlayPinshuFrame::followSeconds() { TimerTime->setEnabled(FPlay->secondsRun
 void TPlayPinshuFrame::btnPlayNewClick()
 {
     FPlay->deal();
-    lbHistory->item(1).setText(decimal(historyPs->count));
+    showCounters();
     if (FFramePinshu)
         FFramePinshu->newPlay();
     followSeconds();
@@ -400,9 +403,8 @@ void TPlayPinshuFrame::TimerTimeTimer()
     lbTime->item(1).setText(decimal(historyPs->thisSeconds));
 }
 
-void TPlayPinshuFrame::showResult()
+void TPlayPinshuFrame::recordSolve()
 {
-    lbHistory->item(3).setText(decimal(historyPs->right));
     followSeconds();
     guardedStoreWrite([] {
         saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right,

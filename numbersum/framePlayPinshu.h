@@ -48,9 +48,11 @@ public:
 
     // Starts a visit: a new board, the playing mode, a freshly dealt puzzle.
     void Load();
-    // Shows the solve the puzzle in play has just counted, stops the seconds and stores the
-    // counters; the board calls it at the tap that gives the tick.
-    void showResult();
+    // The solve the puzzle in play has just counted: the seconds stop and the counters are
+    // stored at once. The board calls it at the tap that gives the tick.
+    void recordSolve();
+    // Shows the counters once a right verdict's display is over; the board calls it then.
+    void showResult() { showCounters(); }
 
     TFramePinshu *board() const { return FFramePinshu.data(); }
     TPuzzleInPlay &puzzleInPlay() const { return *FPlay; }

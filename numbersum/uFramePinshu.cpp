@@ -187,13 +187,16 @@ void TFramePinshu::card1Click(TSkinButton *card)
         frmMain->playVoice(verdict == TSumVerdict::Right ? QStringLiteral("OK.mp3")
                                                          : QStringLiteral("error.mp3"));
     if (verdict == TSumVerdict::Right && PlayPinshuFrame)
-        PlayPinshuFrame->showResult();
+        PlayPinshuFrame->recordSolve();
 }
 
 void TFramePinshu::TimerShowResultTimer()
 {
+    const bool solved = FPuzzle.verdict() == TSumVerdict::Right;
     const bool dealNext = FPuzzle.endVerdict();
     showPuzzle();
+    if (solved && PlayPinshuFrame)
+        PlayPinshuFrame->showResult();
     // Only onto a board in view on the current screen: with the answers or the settings in
     // front, or the screen being left, a puzzle dealt now would start its seconds unseen.
     if (dealNext && isVisible() && frmMain && PlayPinshuFrame

@@ -2,8 +2,8 @@
 // The board of the number-sum game: the target in large digits above six number cards. It
 // passes each card tap on to the puzzle in play and draws what that says: the pushed cards,
 // the mask over a closed puzzle, and a verdict's tick or cross for 800 ms. A tick is reported
-// to the practice screen at once (it stores the solve); when the display ends the puzzle in
-// play says whether the next puzzle is due.
+// to the practice screen at once, which stores the solve; when the display ends the screen
+// shows the counters, and the puzzle in play says whether the next puzzle is due.
 // The board keeps no game state of its own.
 
 #include <QWidget>

@@ -588,7 +588,7 @@ void TestPinshuPractice::aTickedSolveIsStoredAtTheTick()
     TPlayPinshuFrame *screen = enter();
     tick(screen, 4);
     solve(screen->board());
-    QCOMPARE(shownRight(screen), QStringLiteral("1"));
+    QCOMPARE(shownRight(screen), QStringLiteral("0")); // shown once the display is over
     THistory24 stored = storedCounters();
     QCOMPARE(stored.count, 1);
     QCOMPARE(stored.right, 1);
@@ -610,6 +610,8 @@ void TestPinshuPractice::aTickedSolveIsStoredAtTheTick()
     QCOMPARE(stored.seconds, 4);
     QCOMPARE(historyPs->right, 1);
     QCOMPARE(historyPs->seconds, 4);
+    if (after != TAfterTick::WindowClosed)
+        QCOMPARE(shownRight(screen), QStringLiteral("1"));
 }
 
 void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn_data()
@@ -669,16 +671,16 @@ void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn()
     }
     QCOMPARE(errorBoxTexts(),
              QStringList{QStringLiteral("Unable to write to ") + FApp->programFile("Config.ini")});
+    if (screen->pnlMainSetup->isVisible())
+        tap(screen->btnSetupCancel);
+    if (screen->board()->TimerShowResult->isEnabled())
+        endVerdictDisplay(screen->board());
     QCOMPARE(shownCount(screen), count);
     QCOMPARE(shownRight(screen), right);
     QCOMPARE(QString::number(historyPs->count), count);
     QCOMPARE(QString::number(historyPs->right), right);
 
     // Play goes on: a new puzzle is dealt, counted and taken.
-    if (screen->pnlMainSetup->isVisible())
-        tap(screen->btnSetupCancel);
-    if (screen->board()->TimerShowResult->isEnabled())
-        endVerdictDisplay(screen->board());
     tap(screen->btnPlayNew);
     QCOMPARE(shownCount(screen), QString::number(count.toInt() + 1));
     QVERIFY(pinshu->canplay);
