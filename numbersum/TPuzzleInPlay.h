@@ -51,8 +51,6 @@ public:
     // parameters of the chosen level (a level outside the table keeps those in force), opened
     // with nothing pushed, and its seconds start from 0.
     void deal();
-    // Opens the puzzle with every card released, or closes it keeping what is pushed.
-    void setCanPlay(bool open);
 
     // A tap pushes the card at `position` of an open puzzle; the verdict this tap decides:
     // Right when the sum reaches the target (the puzzle closes, its seconds stop and the solve
@@ -82,6 +80,8 @@ public:
     void clearHistory();
 
 private:
+    // Opens the puzzle with every card released, or closes it keeping what is pushed.
+    void setCanPlay(bool open);
     bool inPlay(int position) const { return position >= 0 && position < cardCount(); }
 
     TPinshu &FPuzzle;
