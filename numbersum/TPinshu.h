@@ -2,7 +2,7 @@
 // The number-sum puzzle: four to six distinct number cards and a target that some of them add
 // up to. It deals one puzzle for the level parameters set on it, keeps which cards are
 // selected and their running sum, and carries the practice screen's three settings and the
-// board's open flag, so the board needs nothing else. Standard library only.
+// open flag; the puzzle in play (TPuzzleInPlay) applies the rules to it. Standard library only.
 
 #include "TRandomSource.h"
 
@@ -49,8 +49,8 @@ public:
     int getCard(int mindex) const { return fcards[static_cast<std::size_t>(mindex)]; }
     void setCard(int mindex, int Value) { fcards[static_cast<std::size_t>(mindex)] = Value; }
 
-    // Marks the card at position fvNo selected (its entry holds the card's value); the board
-    // deselects by writing 0 to the entry.
+    // Marks the card at position fvNo selected (its entry holds the card's value); the puzzle
+    // in play deselects by writing 0 to the entry.
     void selectCard(int fvNo);
     // Sum of the selected cards among positions 0..CardNum-1.
     int totalNum() const;

@@ -3,6 +3,7 @@
 #include "DesignLayout.h"
 #include "uFramePinshu.h"
 #include "MainFrame.h"
+#include "StoreWrite.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
@@ -143,13 +144,19 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner) : QWidget(owner)
         pinshu = gRandomSource ? std::make_unique<TPinshu>(*gRandomSource)
                                : std::make_unique<TPinshu>();
     createHistoryRecords(); // makes whichever record is missing
+    FPlay = std::make_unique<TPuzzleInPlay>(*pinshu, *historyPs);
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
     pnlP24->show();
 }
 
-TPlayPinshuFrame::~TPlayPinshuFrame() { pinshu.reset(); }
+TPlayPinshuFrame::~TPlayPinshuFrame()
+{
+    releaseBoard();
+    FPlay.reset();
+    pinshu.reset();
+}
 
 void TPlayPinshuFrame::buildTop()
 {
@@ -328,7 +335,7 @@ void TPlayPinshuFrame::layoutSetupBox()
 void TPlayPinshuFrame::Load()
 {
     releaseBoard(); // one left by a visit that ended with the back key
-    FFramePinshu = new TFramePinshu(this);
+    FFramePinshu = new TFramePinshu(*FPlay, this);
     pnlP24->layout()->addWidget(FFramePinshu);
 
     hidePanels();
@@ -343,8 +350,6 @@ void TPlayPinshuFrame::Load()
 
 void TPlayPinshuFrame::releaseBoard()
 {
-    if (FFramePinshu)
-        FFramePinshu->settleVerdict(); // a solve the child saw ticked is counted however they leave
     delete FFramePinshu.data();
     FFramePinshu = nullptr;
 }
@@ -371,38 +376,40 @@ void TPlayPinshuFrame::showCounters()
     lbHistory->item(3).setText(decimal(historyPs->right));
 }
 
-void TPlayPinshuFrame::btnPlayNewClick()
+// After a step that ends any verdict on show: the counters of a solve show once its display is
+// over.
+void TPlayPinshuFrame::showPuzzle()
 {
     if (FFramePinshu)
-        FFramePinshu->settleVerdict(); // one tap, one deal, and no verdict over the new cards
-    growCounter(historyPs->count);
-    lbHistory->item(1).setText(decimal(historyPs->count));
-    if (FFramePinshu)
-        FFramePinshu->newPlay();
-    TimerTime->setEnabled(true);
-    resetSeconds();
-    if (FFramePinshu)
-        FFramePinshu->setCanPlay(true);
+        FFramePinshu->showPuzzle();
+    followSeconds();
+    showCounters();
 }
 
-void TPlayPinshuFrame::resetSeconds()
+void TPlayPinshuFrame::followSeconds() { TimerTime->setEnabled(FPlay->secondsRunning()); }
+
+void TPlayPinshuFrame::btnPlayNewClick()
 {
-    historyPs->thisSeconds = 0;
-    TimerTime->setEnabled(true);
+    FPlay->deal();
+    showCounters();
+    if (FFramePinshu)
+        FFramePinshu->newPlay();
+    followSeconds();
 }
 
 void TPlayPinshuFrame::TimerTimeTimer()
 {
-    growCounter(historyPs->thisSeconds);
+    FPlay->tickSecond();
     lbTime->item(1).setText(decimal(historyPs->thisSeconds));
 }
 
-void TPlayPinshuFrame::showResult(int solvedSeconds)
+void TPlayPinshuFrame::recordSolve()
 {
-    growCounter(historyPs->right);
-    lbHistory->item(3).setText(decimal(historyPs->right));
-    growCounter(historyPs->seconds, solvedSeconds);
-    saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right, historyPs->seconds);
+    followSeconds();
+    guardedStoreWrite([] {
+        saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right,
+                    historyPs->seconds);
+    });
 }
 
 void TPlayPinshuFrame::btnBackClick()
@@ -418,9 +425,8 @@ void TPlayPinshuFrame::btnBackClick()
 void TPlayPinshuFrame::btnShowAnswerClick()
 {
     if (pnlAnswer->isHidden()) {
-        if (FFramePinshu)
-            FFramePinshu->settleVerdict(); // the peeked puzzle then stays closed until a new deal
-        TimerTime->setEnabled(false);
+        answerList = FPlay->showAnswers(); // the peeked puzzle stays closed until a new deal
+        showPuzzle();
         pnlPlayNew->setEnabled(false);
         pnlSetup->setEnabled(false);
         btnShowAnswer->setText(kAnswersShownCaption);
@@ -428,8 +434,6 @@ void TPlayPinshuFrame::btnShowAnswerClick()
             FFramePinshu->hide();
         pnlAnswer->show();
         pnlAnswer->raise();
-        if (FFramePinshu)
-            FFramePinshu->setCanPlay(false);
         showAnswers();
     } else {
         pnlAnswer->hide();
@@ -446,19 +450,16 @@ void TPlayPinshuFrame::showAnswers()
 {
     for (int row = lboxAnswer->count() - 1; row >= 0; --row)
         delete lboxAnswer->takeItem(row);
-    findAnswers();
     for (const std::string &answer : answerList)
         lboxAnswer->addLine(QString::fromStdString(answer));
 }
-
-void TPlayPinshuFrame::findAnswers() { ::findAnswers(*pinshu, answerList); }
 
 // ---- settings ----------------------------------------------------------------------------
 
 void TPlayPinshuFrame::applyDifficulty()
 {
     TSkinButton *const buttons[] = {btnDifficulty1, btnDifficulty2, btnDifficulty3, btnDifficulty4};
-    if (applyPinshuLevel(*pinshu, pinshu->difficulty))
+    if (pinshuLevel(pinshu->difficulty))
         buttons[pinshu->difficulty - 1]->setPushed(true);
 }
 
@@ -472,8 +473,10 @@ void TPlayPinshuFrame::loadPsSetup()
 
 void TPlayPinshuFrame::savePsSetup()
 {
-    writeSetupPs(history24->hisFile, TSetupPs{pinshu->difficulty, pinshu->isPlayVoice,
-                                              pinshu->AutoNext});
+    guardedStoreWrite([] {
+        writeSetupPs(history24->hisFile, TSetupPs{pinshu->difficulty, pinshu->isPlayVoice,
+                                                  pinshu->AutoNext});
+    });
 }
 
 void TPlayPinshuFrame::btnSetupClick()
@@ -492,11 +495,8 @@ void TPlayPinshuFrame::showSetup()
 void TPlayPinshuFrame::toggleSetup()
 {
     if (pnlMainSetup->isHidden()) {
-        // Ended before a level can change, so the board keeps showing the puzzle's own cards.
-        if (FFramePinshu)
-            FFramePinshu->settleVerdict();
-        FLevelAtSetup = levelSnapshot();
-        TimerTime->setEnabled(false);
+        FPlay->openSettings();
+        showPuzzle();
         pnlPlayNew->setEnabled(false);
         pnlAnswer->hide();
         pnlShowAnswer->setEnabled(false);
@@ -505,49 +505,20 @@ void TPlayPinshuFrame::toggleSetup()
         pnlMainSetup->show();
         pnlMainSetup->raise();
     } else {
-        // Closing without 确 定 keeps the level the puzzle on the board was dealt with.
-        restoreLevel(FLevelAtSetup);
         pnlMainSetup->hide();
         pnlPlayNew->setEnabled(true);
         pnlShowAnswer->setEnabled(true);
         if (FFramePinshu)
             FFramePinshu->show();
         pnlP24->raise();
-        TimerTime->setEnabled(true);
+        FPlay->closeSettings();
+        followSeconds();
     }
-}
-
-TPlayPinshuFrame::TLevelSnapshot TPlayPinshuFrame::levelSnapshot() const
-{
-    TLevelSnapshot snapshot;
-    snapshot.difficulty = pinshu->difficulty;
-    snapshot.parameters = TPinshuLevel{pinshu->CardNum(), pinshu->MinNum(), pinshu->MaxNum(),
-                                       pinshu->MinSum(), pinshu->MaxSum()};
-    const TSkinButton *const buttons[] = {btnDifficulty1, btnDifficulty2, btnDifficulty3,
-                                          btnDifficulty4};
-    for (int index = 0; index < 4; ++index) {
-        if (buttons[index]->isPushed())
-            snapshot.pushedButton = index;
-    }
-    return snapshot;
-}
-
-void TPlayPinshuFrame::restoreLevel(const TLevelSnapshot &snapshot)
-{
-    pinshu->difficulty = snapshot.difficulty;
-    pinshu->setCardNum(snapshot.parameters.cardNum);
-    pinshu->setMinNum(snapshot.parameters.minNum);
-    pinshu->setMaxNum(snapshot.parameters.maxNum);
-    pinshu->setMinSum(snapshot.parameters.minSum);
-    pinshu->setMaxSum(snapshot.parameters.maxSum);
-    TSkinButton *const buttons[] = {btnDifficulty1, btnDifficulty2, btnDifficulty3, btnDifficulty4};
-    for (int index = 0; index < 4; ++index)
-        buttons[index]->setPushed(index == snapshot.pushedButton);
 }
 
 void TPlayPinshuFrame::chooseDifficulty(int level)
 {
-    pinshu->difficulty = level;
+    FPlay->chooseLevel(level);
     applyDifficulty();
 }
 
@@ -561,7 +532,6 @@ void TPlayPinshuFrame::btnSetupOKClick()
     pinshu->AutoNext = chkAutoNext->isChecked();
     pinshu->isPlayVoice = chkVoice->isChecked();
     savePsSetup();
-    FLevelAtSetup = levelSnapshot(); // the chosen level stays: the next puzzle is dealt with it
     toggleSetup();
     btnPlayNewClick();
 }
@@ -588,9 +558,7 @@ void TPlayPinshuFrame::onClearHistoryAnswer(TMessageBoxFrame *box)
 {
     if (box->modalResult() != kClearYes)
         return;
-    historyPs->count = 0;
-    historyPs->right = 0;
-    historyPs->seconds = 0;
+    FPlay->clearHistory();
     showCounters();
-    saveHistory(history24->hisFile, "ps", 0, 0, 0);
+    guardedStoreWrite([] { saveHistory(history24->hisFile, "ps", 0, 0, 0); });
 }

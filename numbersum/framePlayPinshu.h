@@ -3,10 +3,13 @@
 // surrounds it with the commands 换 牌 (new puzzle), 看答案 (answer list) and 设置 (settings),
 // the seconds of the current puzzle and the counters of puzzles dealt and solved.
 // One of three panels fills the centre: the board, the answer list or the settings.
-// Settings and counters are read from the store once, when the screen is created; the
-// counters are written on a solved puzzle and on clearing, the settings on 确 定.
+// The rules live in the puzzle in play, which outlasts the boards; the screen turns taps into
+// its calls and draws what it says. Settings and counters are read from the store once, when
+// the screen is created; the counters are written at a solve and on clearing, the settings on
+// 确 定. A refused write is shown in the error box and play goes on.
 
 #include "TPinshu.h"
+#include "TPuzzleInPlay.h"
 #include "uFramePinshu.h"
 
 #include <QPointer>
@@ -45,11 +48,14 @@ public:
 
     // Starts a visit: a new board, the playing mode, a freshly dealt puzzle.
     void Load();
-    // Counts the solved puzzle, which took `solvedSeconds`, and stores the counters; the
-    // board calls it when a right verdict's display ends.
-    void showResult(int solvedSeconds);
+    // The solve the puzzle in play has just counted: the seconds stop and the counters are
+    // stored at once. The board calls it at the tap that gives the tick.
+    void recordSolve();
+    // Shows the counters once a right verdict's display is over; the board calls it then.
+    void showResult() { showCounters(); }
 
     TFramePinshu *board() const { return FFramePinshu.data(); }
+    TPuzzleInPlay &puzzleInPlay() const { return *FPlay; }
 
     TSkinPicture *imgBG;
     TSkinPanel *pnlTopToolbar;
@@ -106,14 +112,6 @@ private slots:
     void TimerTimeTimer();
 
 private:
-    // The level in force when the settings panel opened, so that leaving the panel without
-    // 确 定 puts it back and the board, the sum and the answer list keep to one deal.
-    struct TLevelSnapshot {
-        int difficulty = 0;
-        TPinshuLevel parameters{};
-        int pushedButton = -1;
-    };
-
     void buildTop();
     void buildSetupPanel();
     void layoutTop();
@@ -125,21 +123,19 @@ private:
     void toggleSetup();
     void hidePanels();
     void startPlay();
-    void resetSeconds();
     void loadPsSetup();
     void savePsSetup();
     void showAnswers();
-    void findAnswers();
     void onClearHistoryAnswer(TMessageBoxFrame *box);
     void chooseDifficulty(int level);
     void releaseBoard();
     void showCounters();
-    TLevelSnapshot levelSnapshot() const;
-    void restoreLevel(const TLevelSnapshot &snapshot);
+    void showPuzzle();
+    void followSeconds();
 
+    std::unique_ptr<TPuzzleInPlay> FPlay;
     QPointer<TFramePinshu> FFramePinshu;
     std::vector<std::string> answerList;
-    TLevelSnapshot FLevelAtSetup;
 };
 
 extern QPointer<TPlayPinshuFrame> PlayPinshuFrame;

@@ -1,6 +1,7 @@
 #include "uFramePinshu.h"
 
 #include "DesignLayout.h"
+#include "TPuzzleInPlay.h"
 #include "framePlayPinshu.h"
 #include "uDM.h"
 #include "ufrmMain.h"
@@ -39,7 +40,8 @@ constexpr int kWrongPicture = 1;
 const QString kPuzzleOver = QStringLiteral("本题已结束，请换牌!");
 } // namespace
 
-TFramePinshu::TFramePinshu(QWidget *owner) : QWidget(owner)
+TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
+    : QWidget(owner), FPuzzle(puzzle)
 {
     setObjectName(QStringLiteral("FramePinshu"));
 
@@ -140,110 +142,71 @@ void TFramePinshu::layoutCards()
     }
 }
 
-void TFramePinshu::newPlay()
+void TFramePinshu::showPuzzle()
 {
-    pinshu->dealWithinBounds();
+    pnlSum->setCaption(QString::number(FPuzzle.target()));
     showCards();
-    pnlSum->setCaption(QString::number(pinshu->SumNum()));
+    const bool open = FPuzzle.isOpen();
+    pnlMask->setFillDrawn(!open);
+    if (open)
+        pnlMask->lower();
+    else
+        pnlMask->raise();
+    const TSumVerdict verdict = FPuzzle.verdict();
+    imgResult->setImageIndex(verdict == TSumVerdict::Right   ? kRightPicture
+                             : verdict == TSumVerdict::Wrong ? kWrongPicture
+                                                             : -1);
+    TimerShowResult->setEnabled(verdict != TSumVerdict::None);
+    nameMask();
 }
 
+// Fewer than six cards leave the last ones blank and out of play.
 void TFramePinshu::showCards()
 {
-    for (QObject *child : pnlCards->children()) {
-        auto *card = qobject_cast<TSkinButton *>(child);
-        if (!card || !card->objectName().startsWith(QLatin1String("card")))
-            continue;
-        card->setText(QString::number(pinshu->getCard(card->tag())));
-        card->setPushed(false);
+    TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
+    for (int position = 0; position < 6; ++position) {
+        TSkinButton *card = cards[position];
+        const bool inPlay = position < FPuzzle.cardCount();
+        card->setText(inPlay ? QString::number(FPuzzle.card(position)) : QString());
+        card->setEnabled(inPlay);
+        card->setPushed(FPuzzle.isPushed(position));
     }
-    for (int position = 0; position < pinshu->CardNum(); ++position)
-        pinshu->cardselected[static_cast<std::size_t>(position)] = 0;
-
-    // Fewer than six cards leave the last ones blank and out of play.
-    card5->setEnabled(pinshu->CardNum() >= 5);
-    card6->setEnabled(pinshu->CardNum() >= 6);
-    if (pinshu->CardNum() < 6)
-        card6->setText(QString());
-    if (pinshu->CardNum() < 5)
-        card5->setText(QString());
-}
-
-void TFramePinshu::setCanPlay(bool bCanplay)
-{
-    if (bCanplay) {
-        showCards();
-        pinshu->canplay = true;
-        pnlMask->setFillDrawn(false);
-        pnlMask->lower();
-    } else {
-        pinshu->canplay = false;
-        pnlMask->setFillDrawn(true);
-        pnlMask->raise();
-    }
-    nameMask();
 }
 
 void TFramePinshu::card1Click(TSkinButton *card)
 {
-    const auto position = static_cast<std::size_t>(card->tag());
+    TSumVerdict verdict = TSumVerdict::None;
     if (card->isPushed())
-        pinshu->selectCard(card->tag());
+        verdict = FPuzzle.push(card->tag());
     else
-        pinshu->cardselected[position] = 0;
-
-    const int sum = pinshu->totalNum();
-    if (sum == pinshu->SumNum()) {
-        if (PlayPinshuFrame)
-            PlayPinshuFrame->TimerTime->setEnabled(false);
-        // The solved puzzle keeps its seconds, whatever resets the clock before they are stored.
-        FSolvedSeconds = historyPs ? historyPs->thisSeconds : 0;
-        setCanPlay(false);
-        showVerdict(kRightPicture, QStringLiteral("OK.mp3"));
-    } else if (sum > pinshu->SumNum()) {
-        setCanPlay(false);
-        showVerdict(kWrongPicture, QStringLiteral("error.mp3"));
-    }
+        FPuzzle.release(card->tag());
+    showPuzzle();
+    if (verdict == TSumVerdict::None)
+        return;
+    if (FPuzzle.soundOn() && frmMain)
+        frmMain->playVoice(verdict == TSumVerdict::Right ? QStringLiteral("OK.mp3")
+                                                         : QStringLiteral("error.mp3"));
+    if (verdict == TSumVerdict::Right && PlayPinshuFrame)
+        PlayPinshuFrame->recordSolve();
 }
 
-void TFramePinshu::showVerdict(int picture, const QString &sound)
+void TFramePinshu::TimerShowResultTimer()
 {
-    imgResult->setImageIndex(picture);
-    nameMask();
-    TimerShowResult->setEnabled(true);
-    if (pinshu->isPlayVoice && frmMain)
-        frmMain->playVoice(sound);
-}
-
-void TFramePinshu::TimerShowResultTimer() { endVerdict(/*dealNext=*/true); }
-
-void TFramePinshu::settleVerdict()
-{
-    if (TimerShowResult->isEnabled())
-        endVerdict(/*dealNext=*/false);
-}
-
-void TFramePinshu::endVerdict(bool dealNext)
-{
-    TimerShowResult->setEnabled(false);
-    // The picture still on show is the verdict this display belongs to.
-    const int verdict = imgResult->imageIndex();
-    imgResult->setImageIndex(-1);
-    nameMask();
-    if (verdict == kWrongPicture) {
-        setCanPlay(true);
-    } else if (verdict == kRightPicture && PlayPinshuFrame) {
-        PlayPinshuFrame->showResult(FSolvedSeconds);
-        // Only onto a board in view on the current screen: with the answers or the settings in
-        // front, or the screen being left, a puzzle dealt now would start its seconds unseen.
-        if (dealNext && pinshu->AutoNext && isVisible() && frmMain
-            && frmMain->currentFrame() == PlayPinshuFrame)
-            PlayPinshuFrame->btnPlayNewClick();
-    }
+    const bool solved = FPuzzle.verdict() == TSumVerdict::Right;
+    const bool dealNext = FPuzzle.endVerdict();
+    showPuzzle();
+    if (solved && PlayPinshuFrame)
+        PlayPinshuFrame->showResult();
+    // Only onto a board in view on the current screen: with the answers or the settings in
+    // front, or the screen being left, a puzzle dealt now would start its seconds unseen.
+    if (dealNext && isVisible() && frmMain && PlayPinshuFrame
+        && frmMain->currentFrame() == PlayPinshuFrame)
+        PlayPinshuFrame->btnPlayNewClick();
 }
 
 void TFramePinshu::pnlMaskClick()
 {
-    if (!pinshu->canplay)
+    if (!FPuzzle.isOpen())
         THint::showHint(this, kPuzzleOver, 80, 100);
 }
 
@@ -253,7 +216,7 @@ void TFramePinshu::nameMask()
 {
     QString name = imgListResult->pictureName(imgResult->imageIndex());
     if (name.isEmpty())
-        name = pinshu->canplay ? lbHint->text() : kPuzzleOver;
+        name = FPuzzle.isOpen() ? lbHint->text() : kPuzzleOver;
     pnlMask->setAccessibleName(name);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The board of the number-sum game: the target in large digits above six number cards. The
-// player pushes and releases cards; the tap that makes the sum reach the target gives a tick,
-// the tap that passes it a cross, each shown for 800 ms over the closed board. Then a wrong
-// puzzle opens again and a right one is reported to the practice screen.
-// The board keeps no game state of its own: selection, target and the open flag live in the
-// shared puzzle `pinshu`, and the settings are read from it.
+// The board of the number-sum game: the target in large digits above six number cards. It
+// passes each card tap on to the puzzle in play and draws what that says: the pushed cards,
+// the mask over a closed puzzle, and a verdict's tick or cross for 800 ms. A tick is reported
+// to the practice screen at once, which stores the solve; when the display ends the screen
+// shows the counters, and the puzzle in play says whether the next puzzle is due.
+// The board keeps no game state of its own.
 
 #include <QWidget>
 
@@ -15,24 +15,19 @@ class TSkinImage;
 class TSkinImageList;
 class TSkinPanel;
 class TSkinTimer;
+class TPuzzleInPlay;
 
 class TFramePinshu : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFramePinshu(QWidget *owner);
+    // `puzzle` must outlive the board.
+    TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner);
 
-    // Deals a puzzle within the level's bounds and shows it; the board stays as open or
-    // closed as it was.
-    void newPlay();
-    // Opens the board (cards released, nothing selected) or closes it behind the mask.
-    void setCanPlay(bool bCanplay);
-    // Writes the card values on the cards, releases them and clears the selection.
-    void showCards();
-    // Ends a verdict still on show at once, as the end of its display would: a wrong puzzle
-    // opens again, a right one is counted. No automatic next puzzle follows: the tap that cut
-    // the display short decides what comes next.
-    void settleVerdict();
+    // Shows the puzzle just dealt.
+    void newPlay() { showPuzzle(); }
+    // Draws the puzzle in play as it stands: target, cards, mask and any verdict on show.
+    void showPuzzle();
 
     TSkinPanel *pnlTop;
     TSkinPanel *pnlSum;
@@ -61,9 +56,8 @@ private slots:
 
 private:
     void layoutCards();
-    void showVerdict(int picture, const QString &sound);
-    void endVerdict(bool dealNext);
+    void showCards();
     void nameMask();
 
-    int FSolvedSeconds = 0; // seconds of the puzzle whose right verdict is on show
+    TPuzzleInPlay &FPuzzle;
 };

@@ -160,15 +160,17 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     QVERIFY(find(practice, QAccessible::StaticText, board->lbHint->text()));
     FLog->takeAnnouncements();
 
-    // The settings: a level chosen and cancelled, then the automatic next puzzle confirmed.
+    // The settings: a level chosen and cancelled (it stays), level 3 chosen back, then the
+    // automatic next puzzle confirmed.
     A11Y_PRESS(practice, QStringLiteral("设置"));
     QVERIFY(find(practice, Button, QStringLiteral("有点难"))->state().checked);
     A11Y_PRESS(practice, QStringLiteral("很简单"));
     QVERIFY(find(practice, Button, QStringLiteral("很简单"))->state().checked);
     A11Y_PRESS(practice, QStringLiteral("取 消"));
-    QCOMPARE(pinshu->difficulty, 3);
+    QCOMPARE(pinshu->difficulty, 1); // kept, unsaved, for the next deal
     A11Y_PRESS(practice, QStringLiteral("设置"));
-    QVERIFY(find(practice, Button, QStringLiteral("有点难"))->state().checked);
+    QVERIFY(find(practice, Button, QStringLiteral("很简单"))->state().checked);
+    A11Y_PRESS(practice, QStringLiteral("有点难"));
     A11Y_DO(practice, QAccessible::CheckBox, QStringLiteral("自动换题"));
     QVERIFY(find(practice, QAccessible::CheckBox, QStringLiteral("自动换题"))->state().checked);
     A11Y_PRESS(practice, QStringLiteral("确 定"));

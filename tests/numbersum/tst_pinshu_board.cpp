@@ -242,7 +242,10 @@ void TestPinshuBoard::targetFontFollowsTheWidth()
 {
     QFETCH(int, width);
     QFETCH(int, targetPixels);
-    TFramePinshu board(nullptr);
+    TPinshu puzzle;
+    THistory24 counters;
+    TPuzzleInPlay play(puzzle, counters);
+    TFramePinshu board(play, nullptr);
     board.show();
     board.resize(width, 584);
     QCOMPARE(board.pnlSum->captionFont().pixelSize(), targetPixels);

@@ -10,6 +10,10 @@
 #include "SkinListBox.h"
 #include "SkinPageControl.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
 #include <memory>
 
 using namespace PinshuScreens;
@@ -33,7 +37,22 @@ void solve(TFramePinshu *board)
 
 QString shownCount(TPlayPinshuFrame *screen) { return screen->lbHistory->item(1).text(); }
 QString shownRight(TPlayPinshuFrame *screen) { return screen->lbHistory->item(3).text(); }
+
+QStringList errorBoxTexts()
+{
+    QStringList texts;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
+            texts << qobject_cast<QMessageBox *>(top)->text();
+    }
+    return texts;
+}
+
+enum class TWhenRefused { Solve, Confirm, Clearing };
+enum class TAfterTick { DisplayEnds, NewPuzzle, WindowClosed };
 } // namespace
+Q_DECLARE_METATYPE(TWhenRefused)
+Q_DECLARE_METATYPE(TAfterTick)
 
 class TestPinshuPractice : public QObject {
     Q_OBJECT
@@ -50,13 +69,17 @@ private slots:
     void answersThenBackLeaveThePuzzleClosed();
     void confirmStoresTheSettingsAndDeals_data();
     void confirmStoresTheSettingsAndDeals();
-    void leavingSettingsWithoutConfirmKeepsTheDealtLevel_data();
-    void leavingSettingsWithoutConfirmKeepsTheDealtLevel();
+    void aLevelTappedWithoutConfirmIsKeptUnsaved_data();
+    void aLevelTappedWithoutConfirmIsKeptUnsaved();
     void clearingTheCountersAsksFirst_data();
     void clearingTheCountersAsksFirst();
     void everyVisitStartsPlayingOnOneBoard_data();
     void everyVisitStartsPlayingOnOneBoard();
     void storeIsReadOnlyWhenTheScreenIsCreated();
+    void aTickedSolveIsStoredAtTheTick_data();
+    void aTickedSolveIsStoredAtTheTick();
+    void aRefusedWriteIsShownAndPlayGoesOn_data();
+    void aRefusedWriteIsShownAndPlayGoesOn();
     void storedLevelOutsideTheTableChangesNothing();
 
 private:
@@ -366,39 +389,66 @@ void TestPinshuPractice::confirmStoresTheSettingsAndDeals()
     QVERIFY(screen->TimerTime->isEnabled());
 }
 
-void TestPinshuPractice::leavingSettingsWithoutConfirmKeepsTheDealtLevel_data()
+void TestPinshuPractice::aLevelTappedWithoutConfirmIsKeptUnsaved_data()
 {
     QTest::addColumn<QString>("closer");
     QTest::newRow("取 消") << QStringLiteral("btnSetupCancel");
     QTest::newRow("设置 again") << QStringLiteral("btnSetup");
+    QTest::newRow("back key") << QString();
+    QTest::newRow("退出") << QStringLiteral("btnBack");
 }
 
-void TestPinshuPractice::leavingSettingsWithoutConfirmKeepsTheDealtLevel()
+// However the settings close, a tapped level stays in force, unsaved, and the next deal uses it;
+// the puzzle on the board keeps the cards, the sum and the answers it was dealt with.
+void TestPinshuPractice::aLevelTappedWithoutConfirmIsKeptUnsaved()
 {
     QFETCH(QString, closer);
-    scriptDeals(1);
+    // A level-3 deal, then a level-1 deal: cards 9 8 2 4, target 9 + 8.
+    std::vector<int> draws = level3Deal();
+    draws.insert(draws.end(), {8, 7, 1, 3, 0, 0, 1});
+    FRandom = std::make_unique<TScriptedRandom>(draws);
+    setPinshuRandomSource(FRandom.get());
     TPlayPinshuFrame *screen = enter();
     tap(screen->btnSetup);
     tap(screen->btnDifficulty1);
-    QCOMPARE(pinshu->CardNum(), 4); // in force at once while the panel is open
     tap(screen->chkAutoNext);
-    tap(screen->findChild<TSkinButton *>(closer));
+    const bool leaves = closer.isEmpty() || closer == QStringLiteral("btnBack");
+    if (closer.isEmpty())
+        QTest::keyClick(&FApp->window(), Qt::Key_Escape);
+    else
+        tap(screen->findChild<TSkinButton *>(closer));
 
-    QVERIFY(!screen->pnlMainSetup->isVisible());
-    QCOMPARE(pinshu->difficulty, 3);
-    QCOMPARE(pinshu->CardNum(), 6);
-    QVERIFY(screen->btnDifficulty3->isPushed() && !screen->btnDifficulty1->isPushed());
-    QVERIFY(!pinshu->AutoNext);
+    QCOMPARE(pinshu->difficulty, 1);
+    QVERIFY(screen->btnDifficulty1->isPushed() && !screen->btnDifficulty3->isPushed());
+    QVERIFY(!pinshu->AutoNext); // the check box's change is dropped
     QVERIFY(FApp->configBytes().isEmpty());
     QCOMPARE(historyPs->count, 1);
-    // The board, the running sum and the answers still belong to the six dealt cards.
-    tap(screen->board()->card6);
-    QCOMPARE(selectedSum(), 8);
-    tap(screen->btnShowAnswer);
-    QCOMPARE(screen->lboxAnswer->lines(), kLevel3Answers);
-    tap(screen->btnShowAnswer);
-    tap(screen->btnSetup);
-    QVERIFY(!screen->chkAutoNext->isChecked());
+    if (leaves) {
+        QCOMPARE(FApp->window().currentFrame(), FrameMain.data());
+        QCOMPARE(enter(), screen);
+    } else {
+        QVERIFY(!screen->pnlMainSetup->isVisible());
+        TFramePinshu *board = screen->board();
+        QCOMPARE(boardMismatch(*board), QString());
+        QCOMPARE(pinshu->CardNum(), 6);
+        tap(board->card6);
+        QCOMPARE(selectedSum(), 8);
+        tap(screen->btnShowAnswer);
+        QCOMPARE(screen->lboxAnswer->lines(), kLevel3Answers);
+        tap(screen->btnShowAnswer);
+        tap(screen->btnSetup);
+        QVERIFY(!screen->chkAutoNext->isChecked());
+        QVERIFY(screen->btnDifficulty1->isPushed());
+        tap(screen->btnSetupCancel);
+        tap(screen->btnPlayNew);
+    }
+    QCOMPARE(historyPs->count, 2);
+    QCOMPARE(pinshu->CardNum(), 4);
+    QCOMPARE(pinshu->MaxNum(), 9);
+    QCOMPARE(screen->board()->pnlSum->caption(), QStringLiteral("17"));
+    QCOMPARE(boardMismatch(*screen->board()), QString());
+    QVERIFY(static_cast<TScriptedRandom &>(*FRandom).allUsed());
+    QVERIFY(FApp->configBytes().isEmpty());
 }
 
 void TestPinshuPractice::clearingTheCountersAsksFirst_data()
@@ -513,6 +563,123 @@ void TestPinshuPractice::storedLevelOutsideTheTableChangesNothing()
     tap(screen->btnSetup);
     tap(screen->btnSetupOK);
     QCOMPARE(readSetupPs(history24->hisFile).difficulty, 7);
+}
+
+void TestPinshuPractice::aTickedSolveIsStoredAtTheTick_data()
+{
+    QTest::addColumn<TAfterTick>("after");
+    QTest::newRow("the display ends") << TAfterTick::DisplayEnds;
+    QTest::newRow("换 牌 within the display") << TAfterTick::NewPuzzle;
+    QTest::newRow("the window closed within the display") << TAfterTick::WindowClosed;
+}
+
+// The solve, its seconds and the puzzles dealt are in the store from the tick on, whatever
+// follows within the 800 ms, and never counted twice.
+void TestPinshuPractice::aTickedSolveIsStoredAtTheTick()
+{
+    QFETCH(TAfterTick, after);
+    scriptDeals(2);
+    TPlayPinshuFrame *screen = enter();
+    tick(screen, 4);
+    solve(screen->board());
+    QCOMPARE(shownRight(screen), QStringLiteral("0")); // shown once the display is over
+    THistory24 stored = storedCounters();
+    QCOMPARE(stored.count, 1);
+    QCOMPARE(stored.right, 1);
+    QCOMPARE(stored.seconds, 4);
+
+    switch (after) {
+    case TAfterTick::DisplayEnds:
+        endVerdictDisplay(screen->board());
+        break;
+    case TAfterTick::NewPuzzle:
+        tap(screen->btnPlayNew);
+        break;
+    case TAfterTick::WindowClosed:
+        QVERIFY(FApp->window().close());
+        break;
+    }
+    stored = storedCounters();
+    QCOMPARE(stored.right, 1);
+    QCOMPARE(stored.seconds, 4);
+    QCOMPARE(historyPs->right, 1);
+    QCOMPARE(historyPs->seconds, 4);
+    if (after != TAfterTick::WindowClosed)
+        QCOMPARE(shownRight(screen), QStringLiteral("1"));
+}
+
+void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn_data()
+{
+    QTest::addColumn<TWhenRefused>("when");
+    QTest::newRow("a solve") << TWhenRefused::Solve;
+    QTest::newRow("确 定") << TWhenRefused::Confirm;
+    QTest::newRow("clearing the records") << TWhenRefused::Clearing;
+}
+
+// A write the disk refuses is shown in the error box where it was called; the screen keeps its
+// counters and the game goes on.
+void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn()
+{
+    QFETCH(TWhenRefused, when);
+    scriptDeals(3);
+    TPlayPinshuFrame *screen = enter();
+    tick(screen, 2);
+    if (when == TWhenRefused::Clearing) {
+        solve(screen->board());
+        tap(screen->btnPlayNew);
+    }
+    // A folder in place of Config.ini refuses every write.
+    QFile::remove(FApp->programFile(QStringLiteral("Config.ini")));
+    QVERIFY(QDir(FApp->programFile({})).mkdir(QStringLiteral("Config.ini")));
+
+    QString count;
+    QString right;
+    switch (when) {
+    case TWhenRefused::Solve:
+        solve(screen->board());
+        QVERIFY(!screen->TimerTime->isEnabled());
+        count = QStringLiteral("1");
+        right = QStringLiteral("1");
+        break;
+    case TWhenRefused::Confirm:
+        tap(screen->btnSetup);
+        tap(screen->chkAutoNext);
+        tap(screen->btnSetupOK);
+        QVERIFY(!screen->pnlMainSetup->isVisible()); // closed, and the next puzzle dealt
+        QVERIFY(pinshu->AutoNext);
+        QVERIFY(pinshu->canplay);
+        count = QStringLiteral("2");
+        right = QStringLiteral("0");
+        break;
+    case TWhenRefused::Clearing: {
+        tap(screen->btnSetup);
+        tap(screen->btnClearHistory);
+        auto *box = qobject_cast<TMessageBoxFrame *>(FApp->window().currentFrame());
+        QVERIFY(box);
+        tap(box->findChild<TSkinButton *>(QStringLiteral("btnBox0"))); // 是
+        QCOMPARE(FApp->window().currentFrame(), screen);
+        count = QStringLiteral("0");
+        right = QStringLiteral("0");
+        break;
+    }
+    }
+    QCOMPARE(errorBoxTexts(),
+             QStringList{QStringLiteral("Unable to write to ") + FApp->programFile("Config.ini")});
+    if (screen->pnlMainSetup->isVisible())
+        tap(screen->btnSetupCancel);
+    if (screen->board()->TimerShowResult->isEnabled())
+        endVerdictDisplay(screen->board());
+    QCOMPARE(shownCount(screen), count);
+    QCOMPARE(shownRight(screen), right);
+    QCOMPARE(QString::number(historyPs->count), count);
+    QCOMPARE(QString::number(historyPs->right), right);
+
+    // Play goes on: a new puzzle is dealt, counted and taken.
+    tap(screen->btnPlayNew);
+    QCOMPARE(shownCount(screen), QString::number(count.toInt() + 1));
+    QVERIFY(pinshu->canplay);
+    tap(screen->board()->card1);
+    QVERIFY(screen->board()->card1->isPushed());
 }
 
 QTEST_MAIN(TestPinshuPractice)

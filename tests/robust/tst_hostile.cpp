@@ -103,12 +103,14 @@ void playSum()
     TPlayPinshuFrame *screen = PlayPinshuFrame;
     QVERIFY(screen && frmMain->currentFrame() == screen);
     QVERIFY(autoplay::targetReachable(*pinshu));
+    const std::int32_t right = historyPs->right;
     while (pinshu->canplay) {
         QWidget *card = autoplay::nextCardOfSum(*screen->board());
         QVERIFY(card);
         tap(card);
     }
-    const std::int32_t right = historyPs->right;
+    // The solve is counted at the tick.
+    QCOMPARE(historyPs->right, right == INT_MAX ? INT_MAX : right + 1);
     // The verdict display ends; queued, so the tick reaches the board as the timer's does,
     // through the application, which shows what a handler throws.
     QVERIFY(screen->board()->TimerShowResult->isEnabled());

@@ -1,0 +1,99 @@
+#include "TPuzzleInPlay.h"
+
+TPuzzleInPlay::TPuzzleInPlay(TPinshu &puzzle, THistory24 &history)
+    : FPuzzle(puzzle), FHistory(history)
+{
+}
+
+bool TPuzzleInPlay::isPushed(int position) const
+{
+    return inPlay(position) && FPuzzle.cardselected[static_cast<std::size_t>(position)] != 0;
+}
+
+std::vector<std::string> TPuzzleInPlay::answers() const
+{
+    std::vector<std::string> list;
+    findAnswers(FPuzzle, list);
+    return list;
+}
+
+void TPuzzleInPlay::deal()
+{
+    FVerdict = TSumVerdict::None;
+    growCounter(FHistory.count);
+    applyPinshuLevel(FPuzzle, FPuzzle.difficulty);
+    FPuzzle.dealWithinBounds();
+    setCanPlay(true);
+    FHistory.thisSeconds = 0;
+    FSecondsRunning = true;
+}
+
+void TPuzzleInPlay::setCanPlay(bool open)
+{
+    if (open) {
+        for (int position = 0; position < cardCount(); ++position)
+            FPuzzle.cardselected[static_cast<std::size_t>(position)] = 0;
+    }
+    FPuzzle.canplay = open;
+}
+
+TSumVerdict TPuzzleInPlay::push(int position)
+{
+    if (!isOpen() || !inPlay(position))
+        return TSumVerdict::None;
+    FPuzzle.selectCard(position);
+    if (sum() == target()) {
+        FVerdict = TSumVerdict::Right;
+        FSecondsRunning = false;
+        growCounter(FHistory.right);
+        growCounter(FHistory.seconds, FHistory.thisSeconds);
+    } else if (sum() > target()) {
+        FVerdict = TSumVerdict::Wrong;
+    } else {
+        return TSumVerdict::None;
+    }
+    setCanPlay(false);
+    return FVerdict;
+}
+
+void TPuzzleInPlay::release(int position)
+{
+    if (isOpen() && inPlay(position))
+        FPuzzle.cardselected[static_cast<std::size_t>(position)] = 0;
+}
+
+bool TPuzzleInPlay::endVerdict()
+{
+    const TSumVerdict ended = FVerdict;
+    FVerdict = TSumVerdict::None;
+    if (ended == TSumVerdict::Wrong)
+        setCanPlay(true);
+    return ended == TSumVerdict::Right && FPuzzle.AutoNext;
+}
+
+std::vector<std::string> TPuzzleInPlay::showAnswers()
+{
+    endVerdict();
+    FSecondsRunning = false;
+    setCanPlay(false);
+    return answers();
+}
+
+void TPuzzleInPlay::openSettings()
+{
+    endVerdict();
+    FSecondsRunning = false;
+}
+
+void TPuzzleInPlay::tickSecond()
+{
+    if (FSecondsRunning)
+        growCounter(FHistory.thisSeconds);
+}
+
+void TPuzzleInPlay::clearHistory()
+{
+    FHistory.count = 0;
+    FHistory.right = 0;
+    FHistory.seconds = 0;
+}
