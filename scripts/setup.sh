@@ -16,8 +16,9 @@ packages=(
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the Debian package: dependencies from the program's libraries (CPack finds them with file),
-  # checks of the menu entry and the AppStream metadata
-  dpkg-dev file desktop-file-utils appstream
+  # checks of the package, the menu entry (and the bundle's, started by gio) and the AppStream
+  # metadata
+  dpkg-dev file desktop-file-utils appstream lintian libglib2.0-bin
   # bench/startup.sh: a virtual screen and a window finder
   xvfb xauth xdotool
 )
