@@ -19,8 +19,9 @@ packages=(
   # checks of the package, the menu entry (and the bundle's, started by gio) and the AppStream
   # metadata
   dpkg-dev file desktop-file-utils appstream lintian libglib2.0-bin
-  # bench/startup.sh: a virtual screen and a window finder
-  xvfb xauth xdotool
+  # bench/startup.sh and scripts/screenshots.sh: a virtual screen, a window finder, and
+  # ImageMagick's import and convert for the README's pictures
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()
