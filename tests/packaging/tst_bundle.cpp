@@ -367,7 +367,7 @@ void tst_Bundle::menuEntryCommandKeepsTheActionAndQuotesThePath()
     QFile::remove(bundle + "/tallyo");
     QFile::rename(bundle + "/tallyo.real", bundle + "/tallyo");
     QVERIFY2(launch.exitCode() == 0, launchOutput.constData());
-    QTRY_VERIFY(QFileInfo(started).size() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(started).size() > 0, 30000); // started in the background
     QFile record(started);
     QVERIFY(record.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(record.readAll()), bundle + "/tallyo\n");
