@@ -16,10 +16,12 @@ packages=(
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the Debian package: dependencies from the program's libraries (CPack finds them with file),
-  # checks of the menu entry and the AppStream metadata
-  dpkg-dev file desktop-file-utils appstream
-  # bench/startup.sh: a virtual screen and a window finder
-  xvfb xauth xdotool
+  # checks of the package, the menu entry (and the bundle's, started by gio) and the AppStream
+  # metadata
+  dpkg-dev file desktop-file-utils appstream lintian libglib2.0-bin
+  # bench/startup.sh and scripts/screenshots.sh: a virtual screen, a window finder, and
+  # ImageMagick's import and convert for the README's pictures
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()

@@ -94,7 +94,8 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     edtPass = makeEdit(sbcClient, "edtPass", QStringLiteral("请输入密码"), helpIcons, 1);
     edtPass->setEchoMode(QLineEdit::Password);
     edtPass->setLines(false, true);
-    edtUser->raise(); // the fields overlap by a pixel: the line between them is the user field's
+    // The fields overlap by a pixel: the password field, in front, covers the user field's
+    // line below, so none is drawn between them.
 
     btnLogin = new TSkinButton(QStringLiteral("登录"), sbcClient);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "ufrmMain.h"
+#include "SkinStyle.h"
 #include "SkinTheme.h"
 
 #include <QMessageBox>
@@ -15,6 +16,7 @@ TApplication::TApplication(int &argc, char **argv)
     QFont font = QApplication::font();
     font.setFamilies(skinFont(1).families());
     setFont(font);
+    installSkinStyle();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

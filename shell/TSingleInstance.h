@@ -1,9 +1,11 @@
 #pragma once
-// One running program per store. The first start on a Config.ini binds a local socket named
-// after the store's path (Linux's abstract names: no file to leave behind, and the name is
-// freed by the kernel when its program ends, however it ends). A later start on the same store
-// finds the name taken, knocks on the socket, which asks the first program to bring its window
-// forward, and ends. Both sides check that the other runs as the same user.
+// One running program per store. The first start on a Config.ini takes a lock and listens on a
+// socket, both named after the store's path, in the player's runtime folder ($XDG_RUNTIME_DIR:
+// the player's own, closed to everyone else, so no other user can take the names or knock). A
+// later start on the same store finds the lock taken, knocks on the socket, which asks the
+// first program to bring its window forward, and ends. The kernel drops the lock however the
+// first program ends; the socket file it may leave is replaced by the next start. Without a
+// runtime folder of the player's own the program runs unguarded.
 
 #include <QObject>
 #include <QString>
@@ -19,26 +21,24 @@ public:
     ~TSingleInstance() override;
 
     // True when this process is the one to run on the store; false when another program of
-    // this user runs on it and has been asked to come forward. A socket that cannot be made at
-    // all, or a name held by another user, lets the program run.
+    // this user runs on it and has been asked to come forward. When the guard cannot be set
+    // up (no private runtime folder, no lock, no socket) the program runs.
     bool claim();
 
-    // The socket's name for a store file: the same for every spelling of its path, different
-    // for each user.
-    static QString keyFor(const QString &storeFile);
+    // The socket's path for a store file: the same for every spelling of its path; empty
+    // without a runtime folder of the player's own.
+    static QString socketPathFor(const QString &storeFile);
 
 signals:
     // A later start on the same store asked for the window.
     void anotherStartAsked();
 
 private:
-    enum class TBind { Bound, Taken, Impossible };
-    enum class TKnock { Answered, AnsweredByStranger, NoAnswer };
-    TBind bindName();
-    TKnock knock() const;
-    void acceptKnocks();
+    bool knock() const;
+    void listen();
 
-    QString FKey;
+    QString FSocketPath;
+    int FLock = -1;
     int FListener = -1;
     QSocketNotifier *FNotifier = nullptr;
 };

@@ -33,6 +33,9 @@ inline const QColor TabBar{0xFF, 0xFF, 0xFF};      // the page control's bar
 inline const QColor TabPill{0x2D, 0x5B, 0xD8};     // behind the pressed tab
 inline const QColor HintFill{0x20, 0x20, 0x20, 0xC8};
 inline const QColor BoxVeil{0x00, 0x00, 0x00, 0x66}; // dims the screen under a message box
+inline const QColor ScrollGroove{0xEF, 0xF1, 0xF4};
+inline const QColor ScrollThumb{0xB4, 0xBC, 0xC8};
+inline const QColor ScrollThumbHeld{0x8A, 0x93, 0xA1};
 
 // A disabled control's colour: the same hue washed toward white, still solid, so nothing
 // behind the control shows through it.

@@ -1,6 +1,7 @@
 // The sound module: cues played through Qt Multimedia.
 
 #include "CuePlayer.h"
+#include "SoundMessages.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -63,10 +64,13 @@ class TMediaCuePlayerFactory : public QObject, public TCuePlayerFactory {
     Q_INTERFACES(TCuePlayerFactory)
 
 public:
+    TMediaCuePlayerFactory() { filterSoundMessages(); }
+
     std::unique_ptr<TCuePlayer> makePlayer() override
     {
         if (!mediaBackendAvailable())
             return nullptr;
+        const TMakingPlayer making;
         return std::make_unique<TMediaCuePlayer>();
     }
 };

@@ -6,6 +6,7 @@
 #include "tests/packaging/SoundModule.h"
 #include "tests/support/Leftovers.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -13,6 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <cstddef>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 
 namespace {
@@ -27,12 +35,38 @@ QSet<QString> contents(const QString &root)
     return leftovers::pathsBelow(root, QDir::AllEntries);
 }
 
-// Whether a program listens on the abstract socket `name` (shown as "@name" by the kernel).
-bool socketNameHeld(const QString &name)
+// Whether a program listens on the socket at `path`.
+bool socketHeld(const QString &path)
 {
     QFile table(QStringLiteral("/proc/net/unix"));
     return table.open(QIODevice::ReadOnly)
-           && table.readAll().contains(QByteArray(" @") + name.toUtf8() + '\n');
+           && table.readAll().contains(' ' + QFile::encodeName(path) + '\n');
+}
+
+// The lines of the desktop entry at `path` that start with `key`.
+QStringList entryLines(const QString &path, const QString &key)
+{
+    QFile entry(path);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    lines.removeIf([&](const QString &line) { return !line.startsWith(key); });
+    return lines;
+}
+
+// The shell lines of the README's menu-entry command, as a player copies them.
+QString menuEntryCommand(const QString &readme)
+{
+    QFile file(readme);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString block = text.section(QStringLiteral("run this once inside the folder"), 1)
+                              .section(QStringLiteral("\n\n"), 1, 1);
+    QStringList lines = block.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.mid(4); // the README's indent
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -49,23 +83,31 @@ private slots:
     void programStartsFromTheFolderAndWritesNothing();
     void secondStartBringsTheFirstForwardAndLeavesTheStoreAlone();
     void killedRunDoesNotBlockTheNextStart();
+    void strangerCannotStopTheStart_data();
+    void strangerCannotStopTheStart();
+    void menuEntryCommandKeepsTheActionAndQuotesThePath_data();
+    void menuEntryCommandKeepsTheActionAndQuotesThePath();
 
 private:
-    QString bundleFile(const QString &name) const { return FRoot.filePath("bundle/" + name); }
+    // On a stick whose label has a space, as schools hand it out.
+    QString bundleFile(const QString &name) const { return FRoot.filePath("USB stick/tallyo/" + name); }
     // Starts the bundled program without a display and with no sound back end.
     void startProgram(QProcess &program) const;
 
     QTemporaryDir FRoot;
+    QTemporaryDir FRuntime; // the player's runtime folder, where the one-program guard lives
 };
 
 void tst_Bundle::initTestCase()
 {
-    QVERIFY(FRoot.isValid());
+    QVERIFY(FRoot.isValid() && FRuntime.isValid());
+    QVERIFY(QFile::setPermissions(FRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(TALLYO_CMAKE_COMMAND),
                   {QStringLiteral("--install"), QStringLiteral(TALLYO_BUILD_DIR),
-                   QStringLiteral("--prefix"), FRoot.filePath(QStringLiteral("bundle"))});
+                   QStringLiteral("--prefix"), bundleFile(QString())});
     QVERIFY(install.waitForFinished(60000));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAll().constData());
@@ -79,6 +121,11 @@ void tst_Bundle::bundleHoldsTheProgramItsSoundsAndItsDesktopFiles()
     for (const QString &sound : kSounds)
         QVERIFY2(QFileInfo(bundleFile(sound)).size() > 0, qPrintable(sound));
     QVERIFY(QFileInfo(bundleFile(QStringLiteral("README.txt"))).size() > 0);
+    // The licence travels with every copy of the folder.
+    QFile licence(bundleFile(QStringLiteral("LICENSE")));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QVERIFY(licence.readLine().trimmed() == "GNU GENERAL PUBLIC LICENSE");
+    QVERIFY(licence.readLine().trimmed().startsWith("Version 3"));
     QVERIFY(loadsAsSoundModule(cuePlayerModulePath(cuePlayerModuleFolder(bundleFile(QString())))));
 
     QFile entry(bundleFile(QStringLiteral("tallyo.desktop")));
@@ -119,7 +166,7 @@ void tst_Bundle::programStartsFromTheFolderAndWritesNothing()
     const QString home = FRoot.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(elsewhere));
     QVERIFY(QDir().mkpath(home));
-    const QSet<QString> shipped = contents(FRoot.filePath(QStringLiteral("bundle")));
+    const QSet<QString> shipped = contents(bundleFile(QString()));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -140,7 +187,7 @@ void tst_Bundle::programStartsFromTheFolderAndWritesNothing()
     program.kill();
     QVERIFY(program.waitForFinished(5000));
 
-    QCOMPARE(contents(FRoot.filePath(QStringLiteral("bundle"))), shipped);
+    QCOMPARE(contents(bundleFile(QString())), shipped);
     QVERIFY(contents(elsewhere).isEmpty());
     // In the home folder only what the system libraries keep for themselves may appear: caches
     // (fonts, media plug-ins) and the sound server's client state.
@@ -193,13 +240,15 @@ void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
 
 void tst_Bundle::killedRunDoesNotBlockTheNextStart()
 {
-    const QString key = TSingleInstance::keyFor(bundleFile(QStringLiteral("Config.ini")));
+    const QString socket = TSingleInstance::socketPathFor(bundleFile(QStringLiteral("Config.ini")));
+    QVERIFY(socket.startsWith(FRuntime.path()));
     QProcess crashed;
     startProgram(crashed);
-    QTRY_VERIFY(socketNameHeld(key));
+    QTRY_VERIFY(socketHeld(socket));
     crashed.kill(); // SIGKILL: no chance to clean up
     QVERIFY(crashed.waitForFinished(5000));
-    QTRY_VERIFY(!socketNameHeld(key));
+    QTRY_VERIFY(!socketHeld(socket));
+    QVERIFY(QFileInfo::exists(socket)); // left behind
 
     QProcess next;
     startProgram(next);
@@ -212,6 +261,117 @@ void tst_Bundle::killedRunDoesNotBlockTheNextStart()
     QCOMPARE(next.state(), QProcess::Running);
     next.kill();
     QVERIFY(next.waitForFinished(5000));
+}
+
+void tst_Bundle::strangerCannotStopTheStart_data()
+{
+    QTest::addColumn<bool>("runtimeOfAnother");
+    // The name the guard once used, open to every user: bound, never answering.
+    QTest::newRow("stranger at the old shared name") << false;
+    // A runtime folder the player does not own: the guard is left out.
+    QTest::newRow("runtime folder of another user") << true;
+}
+
+void tst_Bundle::strangerCannotStopTheStart()
+{
+    QFETCH(bool, runtimeOfAnother);
+    QTemporaryDir theirs;
+    QVERIFY(theirs.isValid());
+    if (runtimeOfAnother) {
+        if (::chown(QFile::encodeName(theirs.path()).constData(), ::getuid() + 1, ::getgid()) != 0)
+            QSKIP("cannot hand a folder to another user here");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(theirs.path()));
+    }
+    const QString canonical = QFileInfo(bundleFile(QString())).canonicalFilePath() + QStringLiteral("/config.ini");
+    const QByteArray name = "tallyo-" + QByteArray::number(::getuid()) + '-'
+                            + QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), name.size());
+    const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(::bind(held, reinterpret_cast<const sockaddr *>(&address),
+                   socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size())) == 0);
+
+    QProcess program;
+    startProgram(program);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
+    ::close(held);
+    QVERIFY2(!program.waitForFinished(3000), "the start ended by itself");
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(QDir(theirs.path()).isEmpty());
+}
+
+void tst_Bundle::menuEntryCommandKeepsTheActionAndQuotesThePath_data()
+{
+    QTest::addColumn<QString>("folder"); // where the bundle lies
+    QTest::newRow("label with a space") << QStringLiteral("USB stick/tallyo");
+    QTest::newRow("quotes, dollar, ampersand, backslash")
+        << QStringLiteral("Tom & Jerry's \"maths\" $HOME `x` a\\b|c");
+}
+
+void tst_Bundle::menuEntryCommandKeepsTheActionAndQuotesThePath()
+{
+    QFETCH(QString, folder);
+    const QString command = menuEntryCommand(bundleFile(QStringLiteral("README.txt")));
+    QVERIFY(command.contains(QLatin1String("tallyo.desktop > ~/.local/share/applications/tallyo.desktop")));
+    // A copy of the entry and, in place of the program, one that writes down how it was started.
+    const QString bundle = FRoot.filePath(folder);
+    QVERIFY(QDir().mkpath(bundle));
+    if (!QFileInfo::exists(bundle + "/tallyo.desktop"))
+        QVERIFY(QFile::copy(bundleFile(QStringLiteral("tallyo.desktop")), bundle + "/tallyo.desktop"));
+    const QString started = FRoot.filePath(QStringLiteral("started"));
+    const QString fake = FRoot.filePath(QStringLiteral("fake-tallyo"));
+    QFile script(fake);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + QFile::encodeName(started) + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(bundle);
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-ec"), command});
+    QVERIFY(shell.waitForFinished(10000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAll().constData());
+    const QString entry = home.filePath(QStringLiteral(".local/share/applications/tallyo.desktop"));
+
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY(validate.waitForFinished(10000));
+    QVERIFY2(validate.exitCode() == 0 && validate.readAll().isEmpty(), qPrintable(entry));
+    // The program's line and the full-screen action's line: both start this folder's program.
+    const QStringList execs = entryLines(entry, QStringLiteral("Exec="));
+    QCOMPARE(execs.size(), 2);
+    QCOMPARE(execs[1], execs[0] + QStringLiteral(" --fullscreen"));
+    // A string value: its backslashes escaped.
+    QCOMPARE(entryLines(entry, QStringLiteral("Icon=")),
+             QStringList{"Icon=" + QString(bundle).replace(QLatin1String("\\"), QLatin1String("\\\\"))
+                         + "/icons/hicolor/scalable/apps/tallyo.svg"});
+
+    // The desktop's own launcher reads the quoted path back to the folder's program.
+    QFile::remove(bundle + "/tallyo.real");
+    QFile::rename(bundle + "/tallyo", bundle + "/tallyo.real");
+    QVERIFY(QFile::copy(fake, bundle + "/tallyo"));
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry});
+    QVERIFY(launch.waitForFinished(10000));
+    const QByteArray launchOutput = launch.readAll();
+    QFile::remove(bundle + "/tallyo");
+    QFile::rename(bundle + "/tallyo.real", bundle + "/tallyo");
+    QVERIFY2(launch.exitCode() == 0, launchOutput.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(started).size() > 0, 30000); // started in the background
+    QFile record(started);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(record.readAll()), bundle + "/tallyo\n");
+    QFile::remove(started);
 }
 
 QTEST_MAIN(tst_Bundle)

@@ -1,11 +1,13 @@
 // The Debian package, made from this build by CPack: its files, its dependencies, the program
 // started from the unpacked tree (it keeps its store in the configuration folder and nothing
-// beside itself), and the menu entry and AppStream metadata as their validators see them.
+// beside itself), its licence, and the package, menu entry and AppStream metadata as their
+// validators see them.
 
 #include "tests/packaging/SoundModule.h"
 #include "tests/support/Leftovers.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,15 @@ TRun run(const QString &program, const QStringList &arguments)
 
 QSet<QString> filesBelow(const QString &root) { return leftovers::pathsBelow(root, QDir::Files); }
 
+// The package names of a relationship field ("a (>= 1), b | c"), alternatives included.
+QStringList packageNames(const QString &field)
+{
+    QStringList names;
+    for (const QString &item : field.split(QRegularExpression(QStringLiteral("[,|]"))))
+        names << item.trimmed().section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
 } // namespace
 
 class tst_Deb : public QObject {
@@ -41,8 +52,10 @@ private slots:
 
     void packageHoldsTheSystemLayout();
     void packageDependsOnWhatTheProgramLoads();
+    void packageRecommendsNoTransitionalPackage();
+    void packageStatesItsLicence();
     void unpackedProgramKeepsItsStoreInTheConfigFolder();
-    void menuEntryAndMetadataPassTheirValidators();
+    void packageMenuEntryAndMetadataPassTheirValidators();
 
 private:
     QString unpacked(const QString &path) const { return FRoot.filePath("root/" + path); }
@@ -107,9 +120,8 @@ void tst_Deb::packageDependsOnWhatTheProgramLoads()
     QVERIFY(fields.output.contains(QStringLiteral("Version: " TALLYO_VERSION "\n")));
     QVERIFY(fields.output.contains(QStringLiteral("Architecture: amd64\n")));
     const QString depends = fields.output.section(QStringLiteral("Depends: "), 1);
-    QStringList names;
-    for (const QString &item : depends.split(QLatin1Char(',')))
-        names << item.trimmed().section(QLatin1Char(' '), 0, 0);
+    const QStringList names = packageNames(depends);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size()); // each named once
     // From the program's own libraries, and what Qt loads at run time: the xcb platform
     // plug-in (libqt6gui6), the SVG icon engine, the GStreamer back end and mp3 decoding, the
     // CJK font.
@@ -118,6 +130,43 @@ void tst_Deb::packageDependsOnWhatTheProgramLoads()
                              "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good",
                              "fonts-noto-cjk"})
         QVERIFY2(names.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + " in " + depends));
+}
+
+void tst_Deb::packageRecommendsNoTransitionalPackage()
+{
+    const TRun recommends = run(QStringLiteral("dpkg-deb"),
+                                {QStringLiteral("-f"), FPackage, QStringLiteral("Recommends")});
+    QCOMPARE(recommends.exitCode, 0);
+    const QStringList names = packageNames(recommends.output.section(QStringLiteral("Recommends: "), 1));
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names) {
+        const TRun known = run(QStringLiteral("apt-cache"),
+                               {QStringLiteral("show"), QStringLiteral("--no-all-versions"), name});
+        if (known.exitCode != 0)
+            QSKIP("the package lists are not at hand (apt-get update)");
+        const QString summary = known.output.section(QStringLiteral("\nDescription"), 1).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(!summary.contains(QLatin1String("transitional")), qPrintable(name + summary));
+    }
+}
+
+void tst_Deb::packageStatesItsLicence()
+{
+    // A machine-readable copyright file: every file under the GPL, version 3 or later, whose
+    // text the system keeps.
+    QFile copyright(unpacked(QStringLiteral("usr/share/doc/tallyo/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList paragraphs = QString::fromUtf8(copyright.readAll()).split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs[0].startsWith(
+        QLatin1String("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    QVERIFY(paragraphs[1].startsWith(QLatin1String("Files: *\n")));
+    QVERIFY(paragraphs[1].contains(QLatin1String("\nLicense: GPL-3+\n")));
+    QVERIFY(paragraphs[2].startsWith(QLatin1String("License: GPL-3+\n")));
+    QVERIFY(paragraphs[2].contains(QLatin1String("\"/usr/share/common-licenses/GPL-3\"")));
+
+    QFile metainfo(unpacked("usr/share/metainfo/" + kAppId + ".metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QVERIFY(metainfo.readAll().contains("<project_license>GPL-3.0-or-later</project_license>"));
 }
 
 void tst_Deb::unpackedProgramKeepsItsStoreInTheConfigFolder()
@@ -151,7 +200,7 @@ void tst_Deb::unpackedProgramKeepsItsStoreInTheConfigFolder()
     QCOMPARE(filesBelow(unpacked(QString())), shipped); // nothing made, nothing removed
 }
 
-void tst_Deb::menuEntryAndMetadataPassTheirValidators()
+void tst_Deb::packageMenuEntryAndMetadataPassTheirValidators()
 {
     const QString entry = unpacked("usr/share/applications/" + kAppId + ".desktop");
     const TRun desktop = run(QStringLiteral("desktop-file-validate"), {entry});
@@ -166,6 +215,13 @@ void tst_Deb::menuEntryAndMetadataPassTheirValidators()
     for (const QString &line : appstream.output.split(QLatin1Char('\n')))
         QVERIFY2(!line.startsWith(QLatin1String("E:")) && !line.startsWith(QLatin1String("W:")),
                  qPrintable(appstream.output));
+
+    const TRun lintian = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"),
+                                                         QStringLiteral("error,warning"), FPackage});
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    for (const QString &line : lintian.output.split(QLatin1Char('\n')))
+        QVERIFY2(!line.startsWith(QLatin1String("E:")) && !line.startsWith(QLatin1String("W:")),
+                 qPrintable(lintian.output));
 
     QFile file(metainfo);
     QVERIFY(file.open(QIODevice::ReadOnly));

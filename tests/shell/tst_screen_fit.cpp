@@ -210,7 +210,7 @@ void tst_ScreenFit::theSuccessCardSitsInTheMiddle()
     QVERIFY(qAbs(card.center().y() - screen->rect().center().y()) <= 1);
 }
 
-// The help texts in their own size and colour from x 70, a line between the two fields, the
+// The help texts in their own size and colour from x 70, no line between the two fields, the
 // other sign-in ways at x 67, 136 and 205.
 void tst_ScreenFit::signInFieldsAsDesigned()
 {
@@ -234,7 +234,7 @@ void tst_ScreenFit::signInFieldsAsDesigned()
 
     const QImage screen = FrameLogin->grab().toImage();
     const QPoint between = FrameLogin->edtPass->mapTo(FrameLogin, QPoint(200, 0));
-    QCOMPARE(screen.pixelColor(between).name(), TSkinPalette::Line.name());
+    QCOMPARE(screen.pixelColor(between).name(), TSkinPalette::White.name());
 
     const int lefts[] = {67, 136, 205};
     const QString names[] = {QStringLiteral("聊天"), QStringLiteral("手机"), QStringLiteral("邮箱")};
