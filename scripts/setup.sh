@@ -20,6 +20,11 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # bench/startup.sh: a virtual screen and a window finder
   xvfb xauth xdotool
+  # the tests on the desktop accessibility bus: a session bus, the AT-SPI bus and its Python
+  # client, a window manager, a root-window reader (x11-utils: xprop)
+  dbus-x11 at-spi2-core python3-pyatspi openbox x11-utils
+  # scripts/orca-play.sh: the screen reader and its speech
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()
