@@ -9,6 +9,7 @@ accessibility tree, as Orca reads them, and a small solver finds the keys that w
 import itertools
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -181,6 +182,19 @@ def play(client, log):
     r.say('24-point practice again: "自己练习"', r.reach('push button', '自己练习'))
 
 
+def end_spawned_speech_dispatcher(home):
+    """Orca spawns speech-dispatcher, which leaves as a daemon of its own: it is found by its
+    socket in this round's private folder and ended by its process id."""
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open('/proc/%s/cmdline' % pid, 'rb') as cmdline:
+                args = cmdline.read().split(b'\0')
+        except OSError:
+            continue
+        if args[0].endswith(b'speech-dispatcher') and any(home.encode() in a for a in args):
+            os.kill(int(pid), signal.SIGKILL)
+
+
 def main(argv):
     program = os.path.abspath(argv[1] if len(argv) > 1 else 'build/debug/tallyo')
     keep = argv[2] if len(argv) > 2 else None
@@ -203,7 +217,7 @@ def main(argv):
         os.makedirs(speechd)
         with open(os.path.join(speechd, 'speechd.conf'), 'w') as conf:
             conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
-                       'AudioOutputMethod "libao"\nTimeout 30\n')
+                       'AudioOutputMethod "libao"\nTimeout 5\n')
         orca_log = os.path.join(keep or home, 'orca-debug.out')
         desktop.start(['orca', '--replace', '--disable', 'braille', '-u', os.path.join(home, 'orca'),
                        '--debug-file', orca_log])
@@ -226,7 +240,11 @@ def main(argv):
             play(client, log)
             client.close()
 
-        Client.run(round_trip)
+        try:
+            Client.run(round_trip)
+        finally:
+            desktop.close()  # Orca, once ended, spawns no speech-dispatcher again
+            end_spawned_speech_dispatcher(home)
         if keep:
             print('\nOrca\'s debug log: ' + orca_log)
     return 0
