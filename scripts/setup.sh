@@ -22,6 +22,11 @@ packages=(
   # bench/startup.sh and scripts/screenshots.sh: a virtual screen, a window finder, and
   # ImageMagick's import and convert for the README's pictures
   xvfb xauth xdotool imagemagick
+  # the tests on the desktop accessibility bus: a session bus, the AT-SPI bus and its Python
+  # client, a window manager, a root-window reader (x11-utils: xprop)
+  dbus-x11 at-spi2-core python3-pyatspi openbox x11-utils
+  # scripts/orca-play.sh: the screen reader and its speech
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()

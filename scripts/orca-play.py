@@ -1,0 +1,254 @@
+"""The script behind orca-play.sh: a child's round through Tallyo by keys, with Orca listening.
+
+Controls with a key of their own (digits for cards, + - * / for operators, Enter, Backspace,
+Escape) get that key. Any other control is reached as a keyboard user reaches it: Tab until it
+has the focus, then Space. Where Tab never reaches it, the transcript says so and the control is
+pressed through its accessibility action instead, so the round can go on. Cards are read from the
+accessibility tree, as Orca reads them, and a small solver finds the keys that win."""
+
+import itertools
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'accessibility', 'bus'))
+import desktop as desktop_module  # noqa: E402
+
+SUITS = ('黑桃', '红桃', '梅花', '方块')
+OPERATORS = {'plus': ('＋', lambda a, b: a + b), 'minus': ('－', lambda a, b: a - b),
+             'asterisk': ('×', lambda a, b: a * b),
+             'slash': ('÷', lambda a, b: a // b if b and a % b == 0 else None)}
+
+
+# --- solvers -------------------------------------------------------------------------------------
+def solve24(numbers):
+    """Steps [(a, key, b, result)] that reach 24 from `numbers`, each result a whole number
+    that is not negative, or None."""
+    if len(numbers) == 1:
+        return [] if numbers[0] == 24 else None
+    for i, j in itertools.permutations(range(len(numbers)), 2):
+        for key, (_, apply) in OPERATORS.items():
+            result = apply(numbers[i], numbers[j])
+            if result is None or result < 0:
+                continue
+            rest = [n for k, n in enumerate(numbers) if k not in (i, j)] + [result]
+            steps = solve24(rest)
+            if steps is not None:
+                return [(numbers[i], key, numbers[j], result)] + steps
+    return None
+
+
+def solve_sum(cards, target):
+    """The positions of cards that add up to `target`, or None."""
+    for count in range(1, len(cards) + 1):
+        for chosen in itertools.combinations(range(len(cards)), count):
+            if sum(cards[i] for i in chosen) == target:
+                return list(chosen)
+    return None
+
+
+# --- what Orca said ------------------------------------------------------------------------------
+class OrcaLog:
+    # "SPEECH OUTPUT: 'text'" then a voice name and the voice's settings, to the end of the line
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*\})?$", re.MULTILINE)
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def new_utterances(self):
+        try:
+            with open(self.path, encoding='utf-8', errors='replace') as log:
+                log.seek(self.offset)
+                text = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in self.SPOKEN.finditer(text) if m.group(1).strip()]
+
+
+class Round:
+    def __init__(self, client, log):
+        self.c = client
+        self.log = log
+        self.step_number = 0
+
+    def say(self, title, notes=()):
+        self.c.pump(2.0)
+        self.step_number += 1
+        print('\n%d. %s' % (self.step_number, title))
+        for note in notes:
+            print('   (%s)' % note)
+        heard = self.log.new_utterances()
+        for utterance, repeats in itertools.groupby(heard):  # a dozen "tab"s are one line
+            count = len(list(repeats))
+            print('   Orca: ' + utterance.strip() + (' (x%d)' % count if count > 1 else ''))
+        if not heard:
+            print('   Orca: (nothing)')
+        sys.stdout.flush()
+
+    def focused_name(self):
+        for accessible in self.c.walk(self.c.application()):
+            if 'focused' in self.c.states(accessible):
+                return accessible.name
+        return None
+
+    def reach(self, role, name, tries=12):
+        """Tab to `role` "name" and press Space; notes how it went."""
+        for _ in range(tries):
+            if self.focused_name() == name:
+                self.c.keys('space', pause=1.0)
+                return ['Tab reached "%s"; Space pressed it' % name]
+            self.c.keys('Tab', pause=0.4)
+        self.c.press(role, name)
+        return ['%d Tabs never reached "%s"; pressed through its accessibility action' % (tries, name)]
+
+    def key(self, *names):
+        self.c.keys(*names, pause=0.6)
+
+    # --- the 24-point board -------------------------------------------------------------------
+    def card_slots(self):
+        buttons = [a.name for a in self.c.walk(self.c.application(), showing_only=False)
+                   if self.c.role(a) == 'push button']
+        slots = buttons[:buttons.index('＋')][-6:]
+        return [self.card_value(name) for name in slots]
+
+    @staticmethod
+    def card_value(name):
+        name = name.split('，')[0]
+        for suit in SUITS:
+            name = name.replace(suit, '')
+        name = name.strip()
+        faces = {'A': 1, 'J': 11, 'Q': 12, 'K': 13}
+        return faces.get(name, int(name) if name.isdigit() else None)
+
+    def play24(self):
+        hand = [v for v in self.card_slots() if v is not None]
+        steps = solve24(hand)
+        if steps is None:
+            return ['no solution found for %s' % hand]
+        notes = ['cards read from the tree: %s; solution: %s' % (hand, ', '.join(
+            '%d%s%d=%d' % (a, OPERATORS[k][0], b, r) for a, k, b, r in steps))]
+        for a, key, b, _ in steps:
+            slots = self.card_slots()
+            first = slots.index(a)
+            second = [i for i, v in enumerate(slots) if v == b and i != first][0]
+            keys = [str(first + 1), key, str(second + 1)]
+            self.key(*keys)
+            notes.append('keys ' + ' '.join(keys))
+        return notes
+
+    # --- the sum board ------------------------------------------------------------------------
+    def play_sum(self):
+        screen = self.c.find('panel', '凑数练习')
+        numbers = [(self.c.role(a), a.name) for a in self.c.walk(screen)
+                   if a.name.isdigit() and self.c.role(a) in ('label', 'push button')]
+        target = int([n for role, n in numbers if role == 'label'][0])
+        cards = [int(n) for role, n in numbers if role == 'push button']
+        chosen = solve_sum(cards, target)
+        keys = [str(i + 1) for i in chosen]
+        self.key(*keys)
+        return ['target %d, cards %s read from the tree; keys %s' % (target, cards, ' '.join(keys))]
+
+
+def play(client, log):
+    r = Round(client, log)
+    r.c.pump(3.0)
+    r.say('Sign-in: the program starts; the sign-in screen moves on to the home screen by itself')
+    r.key('Tab')
+    r.say('Tab, to find out where the focus is')
+    r.say('24-point practice: "自己练习"', r.reach('push button', '自己练习'))
+    r.say('A solved hand, by digit and operator keys', r.play24())
+    r.c.pump(2.5)  # the success picture
+    r.say('After the success picture')
+    r.say('Answers: "看答案"', r.reach('push button', '看答案'))
+    r.say('Close the answers: "看好了"', r.reach('push button', '看好了'))
+    r.say('Settings: "设置"', r.reach('push button', '设置'))
+    r.say('The clear box: "清除记录"', r.reach('push button', '清除记录'))
+    r.say('Keep the records: "不要清除"', r.reach('push button', '不要清除'))
+    r.say('Close the settings: "取 消"', r.reach('push button', '取 消'))
+    r.key('Escape')
+    r.say('Home: Escape')
+    r.say('The 凑数 tab: "dada"', r.reach('page tab', 'dada'))
+    r.say('凑数 practice: "自己练习"', r.reach('push button', '自己练习'))
+    r.say('A solved puzzle, by digit keys', r.play_sum())
+    r.key('Escape')
+    r.say('Home: Escape')
+    r.say('The 24-point tab: "24rar"', r.reach('page tab', '24rar'))
+    r.say('24-point practice again: "自己练习"', r.reach('push button', '自己练习'))
+
+
+def end_spawned_speech_dispatcher(home):
+    """Orca spawns speech-dispatcher, which leaves as a daemon of its own: it is found by its
+    socket in this round's private folder and ended by its process id."""
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open('/proc/%s/cmdline' % pid, 'rb') as cmdline:
+                args = cmdline.read().split(b'\0')
+        except OSError:
+            continue
+        if args[0].endswith(b'speech-dispatcher') and any(home.encode() in a for a in args):
+            os.kill(int(pid), signal.SIGKILL)
+
+
+def main(argv):
+    program = os.path.abspath(argv[1] if len(argv) > 1 else 'build/debug/tallyo')
+    keep = argv[2] if len(argv) > 2 else None
+    missing = desktop_module.missing_tools() + [t for t in ('orca', 'speech-dispatcher')
+                                                if subprocess.run(['which', t], stdout=subprocess.DEVNULL).returncode]
+    if missing:
+        print('orca-play: needs %s (scripts/setup.sh installs them)' % ', '.join(missing))
+        return 1
+    if keep:
+        os.makedirs(keep, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix='tallyo-orca-') as home, \
+            desktop_module.Desktop(os.path.join(keep or home, 'desktop.log')) as desktop:
+        os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, 'config'),
+                          XDG_DATA_HOME=os.path.join(home, 'data'),
+                          XDG_RUNTIME_DIR=os.path.join(home, 'run'))
+        os.makedirs(os.environ['XDG_RUNTIME_DIR'], mode=0o700)
+        # speech-dispatcher, started by Orca, speaks through its dummy module: no sound card
+        # is needed, and Orca's debug log records each utterance all the same.
+        speechd = os.path.join(os.environ['XDG_CONFIG_HOME'], 'speech-dispatcher')
+        os.makedirs(speechd)
+        with open(os.path.join(speechd, 'speechd.conf'), 'w') as conf:
+            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                       'AudioOutputMethod "libao"\nTimeout 5\n')
+        orca_log = os.path.join(keep or home, 'orca-debug.out')
+        desktop.start(['orca', '--replace', '--disable', 'braille', '-u', os.path.join(home, 'orca'),
+                       '--debug-file', orca_log])
+        from client import Client
+        client = None
+
+        def round_trip():
+            nonlocal client
+            client = Client(os.path.basename(program))
+            client.pump(4.0)  # Orca comes up and says hello
+            folder = os.path.join(home, 'program')
+            os.makedirs(folder)
+            # A copy in a folder of its own, so Config.ini starts afresh.
+            subprocess.run(['cp', program, folder], check=True)
+            desktop.start([os.path.join(folder, os.path.basename(program))])
+            client.application()
+            subprocess.run(['xdotool', 'search', '--sync', '--name', '^Tallyo$', 'windowactivate',
+                            '--sync'], stdout=subprocess.DEVNULL, check=True)
+            log = OrcaLog(orca_log)
+            play(client, log)
+            client.close()
+
+        try:
+            Client.run(round_trip)
+        finally:
+            desktop.close()  # Orca, once ended, spawns no speech-dispatcher again
+            end_spawned_speech_dispatcher(home)
+        if keep:
+            print('\nOrca\'s debug log: ' + orca_log)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,361 @@
+#!/usr/bin/python3
+"""Plays Tallyo on a real desktop accessibility bus, as a blind child's screen reader meets it:
+a private desktop (desktop.py), the program with known first deals (tallyo_dealt), and one
+client that stays connected from start to finish (client.py).
+
+  a11y_bus.py PROGRAM SCENARIO...   runs the scenarios, each on a fresh program; fails on the first
+                                    scenario that fails
+  a11y_bus.py PROGRAM --report      runs every scenario and prints PASS/FAIL with what was seen
+  a11y_bus.py --list                names the scenarios
+
+Exits 77 (CTest's skip) when a needed program or module is missing."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop as desktop_module  # noqa: E402
+
+# The 24-point hand 黑桃5 方块3 红桃2 黑桃2 ((5×2−2)×3), the medal "你真棒", the same hand again.
+P24_DRAWS = '4,41,14,1,2,4,41,14,1'
+P24_HAND = '黑桃5、方块3、红桃2、黑桃2'
+# The sum puzzle (level 3): cards 2 3 1 9 12 8, target 30 (1+9+12+8); twice.
+SUM_DEAL = '1,2,0,8,11,7,1,2,3,4,5'
+SUM_DRAWS = SUM_DEAL + ',' + SUM_DEAL
+SUM_PUZZLE = '目标30：2、3、1、9、12、8'
+SUM_CARDS = [2, 3, 1, 9, 12, 8]  # keys 1 to 6
+SIGNS = re.compile('[＋－×÷＝+*/=]')
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Session:
+    """One run of the program under the connected client."""
+
+    def __init__(self, desktop, program):
+        from client import Client
+        self.folder = tempfile.TemporaryDirectory(prefix='tallyo-bus-')
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
+        self.desktop = desktop
+        self.process = desktop.start([program, self.folder.name, P24_DRAWS, SUM_DRAWS], env=env)
+        self.client = Client(os.path.basename(program))
+        self.app = self.client.application()
+        self.client.pump(2.0)  # the sign-in screen moves on by itself after half a second
+        subprocess.run(['xdotool', 'search', '--sync', '--name', '^Tallyo$', 'windowactivate',
+                        '--sync'], stdout=subprocess.DEVNULL, check=True)
+        self.client.pump(0.5)
+
+    def close(self):
+        self.client.close()
+        self.desktop.end(self.process)
+        self.folder.cleanup()
+
+    # --- helpers the scenarios share -----------------------------------------------------
+    def screen(self, name):
+        return self.client.screens().get(name)
+
+    def enter_p24_practice(self):
+        self.client.press('push button', '自己练习')
+        self.client.pump(1.0)
+        return self.screen('24点练习')
+
+    def enter_sum_practice(self):
+        self.client.press('page tab', 'dada')
+        self.client.press('push button', '自己练习')
+        self.client.pump(1.0)
+        return self.screen('凑数练习')
+
+    def card_key(self, screen, name):
+        """The digit key of the card slot that shows `name` (slots in reading order)."""
+        buttons = [a.name for a in self.client.walk(screen, showing_only=False)
+                   if self.client.role(a) == 'push button']
+        check('＋' in buttons, 'no operator "＋" on the board: %s' % buttons)
+        slots = buttons[:buttons.index('＋')][-6:]  # the six card slots come before the operators
+        for slot, shown in enumerate(slots):
+            if shown.split('，')[0].replace(' ', '') == name:
+                return str(slot + 1)
+        raise Failure('no card "%s" among the slots %s' % (name, slots))
+
+    def play(self, screen, *moves, pause=0.5):
+        """Presses the keys of `moves`: card names or the operator keys plus minus asterisk slash."""
+        for move in moves:
+            keyname = move if move in ('plus', 'minus', 'asterisk', 'slash', 'BackSpace',
+                                       'Return') else self.card_key(screen, move)
+            self.client.keys(keyname, pause=pause)
+
+    def pick_sum_cards(self, *numbers):
+        for number in numbers:
+            self.client.keys(str(SUM_CARDS.index(number) + 1), pause=1.0)
+
+    def heard(self):
+        return self.client.take_announcements()
+
+
+def heard_text(announcements, text):
+    return any(text in said for said in announcements)
+
+
+# --- scenarios --------------------------------------------------------------------------------
+def home_is_announced(s):
+    check(s.client.find('panel', '首页') is not None, 'no showing home screen "首页" in the tree')
+    heard = s.heard()
+    check(heard_text(heard, '首页'), 'heard %r, not "首页"' % heard)
+
+
+def screens_showing(s):
+    """Every screen in front reports showing and visible to the client that stayed connected;
+    screens not in front do not."""
+    c = s.client
+
+    def expect_front(step, name):
+        c.pump(1.0)
+        seen = {screen: sorted(c.states(accessible) & {'showing', 'visible'})
+                for screen, accessible in c.screens().items()}
+        wrong = [screen for screen, states in seen.items()
+                 if states != (['showing', 'visible'] if screen == name else [])]
+        check(name in seen and not wrong,
+              'after %s, "%s" should be alone in front; the client sees %s' % (step, name, seen))
+
+    expect_front('start', '首页')
+    c.press('push button', '自己练习')
+    expect_front('自己练习', '24点练习')
+    c.press('push button', '退出')
+    expect_front('退出', '首页')
+    c.press('page tab', 'dada')
+    expect_front('the 凑数 tab', '首页')
+    c.press('push button', '自己练习')
+    expect_front('自己练习 on the 凑数 tab', '凑数练习')
+    c.press('push button', '设置')
+    expect_front('设置', '凑数练习')
+    c.keys('Escape')
+    expect_front('Escape', '首页')
+
+
+def inside(client, accessible, container):
+    while accessible is not None:
+        if accessible == container:
+            return True
+        accessible = accessible.parent
+    return False
+
+
+def tab_cycle(s, where, container):
+    """Tab and Shift+Tab go round the controls showing in `container`, in reading order."""
+    c = s.client
+    controls = c.controls(container)
+    check(controls, '%s: no control to reach' % where)
+    focused = c.focused
+    check(focused is not None and inside(c, focused, container),
+          '%s: focus is on %s, not inside it' % (where, c.describe(focused)))
+    names = [c.describe(a) for a in controls]
+    count = len(names)
+    start = names.index(c.describe(focused)) + 1 if c.describe(focused) in names else 0
+    forward = []
+    for _ in range(count):
+        c.keys('Tab', pause=0.3)
+        forward.append(c.describe(c.focused))
+    expected = [names[(start + i) % count] for i in range(count)]
+    check(forward == expected,
+          '%s: Tab went %s; the controls in reading order are %s' % (where, forward, names))
+    backward = []
+    for _ in range(count):
+        c.keys('shift+Tab', pause=0.3)
+        backward.append(c.describe(c.focused))
+    expected = [names[(start - 2 - i) % count] for i in range(count)]
+    check(backward == expected, '%s: Shift+Tab went %s, not %s' % (where, backward, expected))
+
+
+def space_on(s, where, role, name):
+    """Tabs to `role` "name" and presses Space."""
+    c = s.client
+    target = '%s "%s"' % (role, name)
+    for _ in range(40):
+        if c.describe(c.focused) == target:
+            c.keys('space', pause=1.0)
+            return
+        c.keys('Tab', pause=0.3)
+    raise Failure('%s: Tab never reached %s' % (where, target))
+
+
+def tab_order(s):
+    """Tab order and Space on every screen, panel and box; focus moves into what arrives."""
+    c = s.client
+    c.keys('Tab')
+    route = [  # where, what holds the controls, then what Space presses there
+        ('首页', lambda: s.screen('首页'), 'push button', '自己练习'),
+        ('24点练习', lambda: s.screen('24点练习'), 'push button', '看答案'),
+        ('24点练习 answers', lambda: s.screen('24点练习'), 'push button', '看好了'),
+        ('24点练习 again', lambda: s.screen('24点练习'), 'push button', '设置'),
+        ('24点 settings', lambda: s.screen('24点练习'), 'push button', '清除记录'),
+    ]
+    for where, container, role, name in route:
+        tab_cycle(s, where, container())
+        space_on(s, where, role, name)
+    check(c.describe(c.focused) == 'push button "不要清除"',
+          'the clear-records box: focus is on %s, not on 不要清除' % c.describe(c.focused))
+    space_on(s, 'the clear-records box', 'push button', '不要清除')
+    space_on(s, '24点 settings', 'push button', '取 消')
+    space_on(s, '24点练习', 'push button', '退出')
+    space_on(s, '首页', 'page tab', 'dada')
+    tab_cycle(s, '首页 凑数 tab', s.screen('首页'))
+    space_on(s, '首页 凑数 tab', 'push button', '自己练习')
+    tab_cycle(s, '凑数练习', s.screen('凑数练习'))
+    space_on(s, '凑数练习', 'push button', '设置')
+    tab_cycle(s, '凑数 settings', s.screen('凑数练习'))
+
+
+def p24_deal(s):
+    s.enter_p24_practice()
+    heard = s.heard()
+    check(heard_text(heard, P24_HAND), 'on the deal heard %r, not the cards "%s"' % (heard, P24_HAND))
+
+
+def p24_pick(s):
+    screen = s.enter_p24_practice()
+    s.heard()
+    s.play(screen, '黑桃5', 'asterisk')
+    heard = s.heard()
+    check(heard_text(heard, '已选 黑桃5，乘'), 'on 黑桃5 and × heard %r, not "已选 黑桃5，乘"' % heard)
+
+
+def p24_step(s):
+    screen = s.enter_p24_practice()
+    s.heard()
+    s.play(screen, '黑桃5', 'asterisk', '红桃2')
+    heard = s.heard()
+    check(heard_text(heard, '5乘2等于10') and not any(SIGNS.search(said) for said in heard),
+          'on 5×2 heard %r, not "5乘2等于10" in words' % heard)
+
+
+def p24_undo(s):
+    screen = s.enter_p24_practice()
+    s.play(screen, '黑桃5', 'asterisk', '红桃2')
+    s.heard()
+    s.play(screen, 'BackSpace')
+    heard = s.heard()
+    check(heard_text(heard, '已撤消'), 'on Backspace heard %r, not "已撤消"' % heard)
+
+
+def praise_then_counters(heard, praise, counters):
+    """Whether `praise` is said, and before `counters` (in one announcement or in turn)."""
+    spoken = '\n'.join(heard)
+    return praise in spoken and counters in spoken and spoken.index(praise) < spoken.index(counters)
+
+
+def p24_solve(s):
+    screen = s.enter_p24_practice()
+    s.play(screen, '黑桃5', 'asterisk', '红桃2', '10', 'minus', '黑桃2', '8', 'asterisk', '方块3')
+    heard = s.heard()
+    check(praise_then_counters(heard, '你真棒', '解答正确：1'),
+          'on the solved hand heard %r, not the praise "你真棒" and then "解答正确：1"' % heard)
+
+
+def p24_wrong(s):
+    screen = s.enter_p24_practice()
+    s.play(screen, '黑桃5', 'plus', '方块3', '8', 'plus', '红桃2', '10', 'plus', '黑桃2')
+    heard = s.heard()
+    check(heard_text(heard, '再想想哦！'), 'on 5+3+2+2 heard %r, not "再想想哦！"' % heard)
+
+
+def sum_deal(s):
+    s.enter_sum_practice()
+    heard = s.heard()
+    check(heard_text(heard, SUM_PUZZLE), 'on the deal heard %r, not "%s"' % (heard, SUM_PUZZLE))
+
+
+def sum_pick(s):
+    s.enter_sum_practice()
+    s.heard()
+    s.pick_sum_cards(12)
+    heard = s.heard()
+    check(heard_text(heard, '已选 12'), 'on the card 12 heard %r, not "已选 12"' % heard)
+
+
+def sum_solve(s):
+    s.enter_sum_practice()
+    s.heard()
+    s.pick_sum_cards(1, 9, 12, 8)
+    heard = s.heard()
+    check(praise_then_counters(heard, '答对了', '解答正确：1'),
+          'on 1+9+12+8 heard %r, not the praise "答对了" and then "解答正确：1"' % heard)
+
+
+def sum_wrong(s):
+    s.enter_sum_practice()
+    s.heard()
+    s.pick_sum_cards(12, 9, 8, 3)
+    heard = s.heard()
+    check(heard_text(heard, '答错了'), 'on 12+9+8+3 heard %r, not "答错了"' % heard)
+
+
+SCENARIOS = {f.__name__: f for f in (
+    home_is_announced, screens_showing, tab_order,
+    p24_deal, p24_pick, p24_step, p24_undo, p24_solve, p24_wrong,
+    sum_deal, sum_pick, sum_solve, sum_wrong)}
+
+
+def play(desktop, program, name):
+    session = Session(desktop, program)
+    try:
+        SCENARIOS[name](session)
+    finally:
+        session.close()
+
+
+def run(desktop, program, name):
+    """None when the scenario passes, else what went wrong."""
+    from client import Client
+    try:
+        Client.run(lambda: play(desktop, program, name))
+        return None
+    except Failure as failure:
+        return str(failure)
+    except Exception:
+        return traceback.format_exc()
+
+
+def main(argv):
+    if argv[1:] == ['--list']:
+        print('\n'.join(SCENARIOS))
+        return 0
+    if len(argv) < 3:
+        print(__doc__)
+        return 2
+    program, wanted = argv[1], argv[2:]
+    report = wanted == ['--report']
+    names = list(SCENARIOS) if report else wanted
+    unknown = [name for name in names if name not in SCENARIOS]
+    if unknown:
+        print('unknown scenarios: ' + ', '.join(unknown))
+        return 2
+    missing = desktop_module.missing_tools()
+    if missing:
+        print('SKIP: the desktop accessibility bus needs %s (scripts/setup.sh installs them)'
+              % ', '.join(missing))
+        return 77
+    failed = 0
+    with desktop_module.Desktop(os.environ.get('TALLYO_BUS_LOG', os.devnull)) as desktop:
+        for name in names:
+            problem = run(desktop, os.path.abspath(program), name)
+            print('%s %s%s' % ('FAIL' if problem else 'PASS', name, ': ' + problem if problem else ''),
+                  flush=True)
+            if problem:
+                failed += 1
+                if not report:
+                    break
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
