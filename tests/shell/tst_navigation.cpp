@@ -4,12 +4,14 @@
 #include "CuePlayer.h"
 #include "LoginFrame.h"
 #include "MainFrame.h"
+#include "SoundCues.h"
 #include "TApplication.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "MessageBoxFrame.h"
 #include "SkinPageControl.h"
 #include "SkinTimer.h"
+#include "tests/support/FakeCuePlayer.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/TAppFixture.h"
 
@@ -73,6 +75,7 @@ private slots:
     void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
+    void theSoundModulePlaysACue();
     void soundStartsShortlyAfterTheFirstInput();
     void workAfterFirstPaintWaitsForTheFirstFrame();
     void withoutItsSoundModuleTheGameIsSilent_data();
@@ -277,11 +280,23 @@ void tst_Navigation::heldBackKeyIsOnePress()
 void tst_Navigation::playVoiceNeedsTheFile()
 {
     TAppFixture app;
+    app.window().playVoice(QStringLiteral("0.mp3"));
+    QVERIFY(app.fakeCues()->played().isEmpty());
+
+    QFile sound(app.programFile(QStringLiteral("0.mp3")));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    app.window().playVoice(QStringLiteral("0.mp3"));
+    QCOMPARE(app.fakeCues()->played(), QStringList{app.programFile(QStringLiteral("0.mp3"))});
+}
+
+// The one test that loads the sound module of this build, with the machine's sound back end.
+void tst_Navigation::theSoundModulePlaysACue()
+{
+    TAppFixture app(/*signIn=*/true, TAppFixture::TCues::SoundModule);
     TCuePlayer *player = app.window().cuePlayer();
     QVERIFY(player);
-
-    app.window().playVoice(QStringLiteral("0.mp3"));
-    QVERIFY(player->source().isEmpty());
+    QVERIFY(!app.fakeCues());
 
     QFile sound(app.programFile(QStringLiteral("0.mp3")));
     QVERIFY(sound.open(QIODevice::WriteOnly));
@@ -293,13 +308,13 @@ void tst_Navigation::playVoiceNeedsTheFile()
 
 void tst_Navigation::soundStartsShortlyAfterTheFirstInput()
 {
-    TAppFixture app; // its window set the module's folder
+    TAppFixture app; // its player maker serves this window too
     TfrmMain window;
     QTest::qWait(600);
-    QVERIFY(!window.soundStarted()); // nobody touched it
+    QVERIFY(!window.soundCues().started()); // nobody touched it
     QTest::keyClick(&window, Qt::Key_A);
-    QVERIFY(!window.soundStarted()); // not in the middle of the tap
-    QTRY_VERIFY(window.soundStarted());
+    QVERIFY(!window.soundCues().started()); // not in the middle of the tap
+    QTRY_VERIFY(window.soundCues().started());
 }
 
 void tst_Navigation::workAfterFirstPaintWaitsForTheFirstFrame()
@@ -343,7 +358,7 @@ void tst_Navigation::withoutItsSoundModuleTheGameIsSilent()
     QVERIFY(sound.open(QIODevice::WriteOnly));
     sound.close();
 
-    TfrmMain::setCueModuleFolder(folder.path());
+    TSoundCues::setPlayerMaker([&folder] { return loadCuePlayer(folder.path()); });
     TfrmMain window;
     window.playVoice(QStringLiteral("0.mp3"));
     QVERIFY(!window.cuePlayer());

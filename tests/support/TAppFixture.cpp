@@ -1,7 +1,10 @@
 #include "tests/support/TAppFixture.h"
 
+#include "tests/support/FakeCuePlayer.h"
+
 #include "LoginFrame.h"
 #include "MainFrame.h"
+#include "SoundCues.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "SkinTheme.h"
@@ -10,7 +13,7 @@
 #include <QFile>
 #include <QTest>
 
-TAppFixture::TAppFixture(bool signIn)
+TAppFixture::TAppFixture(bool signIn, TCues cues)
 {
     setProgramFolder(FFolder.path().toStdString());
     TfrmMain::setSwitchDuration(0);
@@ -20,7 +23,11 @@ TAppFixture::TAppFixture(bool signIn)
     historyPs.reset();
     setupTabKind = false;
 
-    TfrmMain::setCueModuleFolder(QStringLiteral(TALLYO_SOUND_MODULE_DIR));
+    if (cues == TCues::SoundModule)
+        TSoundCues::setPlayerMaker(
+            [] { return loadCuePlayer(QStringLiteral(TALLYO_SOUND_MODULE_DIR)); });
+    else
+        TSoundCues::setPlayerMaker([] { return std::make_unique<TFakeCuePlayer>(); });
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
     FWindow->cuePlayer(); // as after the first tap of a running program
@@ -37,6 +44,12 @@ TAppFixture::~TAppFixture()
     FWindow.reset();
     history24.reset();
     historyPs.reset();
+    TSoundCues::setPlayerMaker({});
+}
+
+TFakeCuePlayer *TAppFixture::fakeCues() const
+{
+    return dynamic_cast<TFakeCuePlayer *>(FWindow->cuePlayer());
 }
 
 QString TAppFixture::programFile(const QString &name) const { return FFolder.filePath(name); }
