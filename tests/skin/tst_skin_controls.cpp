@@ -148,21 +148,23 @@ void TestSkinControls::checkBoxHandlerSeesTheOldStateThenItToggles()
 
 void TestSkinControls::enablingARunningTimerKeepsItsPeriod()
 {
-    // Enabling again every 25 ms must not push the 60 ms tick away; a timer
-    // that restarted would never fire here.
-    TSkinTimer timer(60);
-    QSignalSpy ticks(&timer, &TSkinTimer::timeout);
+    // Enabled again part way through its period, the timer keeps the time it had left; one
+    // that restarted would have the whole period ahead of it again.
+    TSkinTimer timer(60000);
     timer.setEnabled(true);
-    for (int i = 0; i < 12; ++i) {
-        QTest::qWait(25);
-        timer.setEnabled(true);
-    }
-    QVERIFY2(ticks.count() >= 2, qPrintable(QString::number(ticks.count())));
+    QTest::qWait(30);
+    const int left = timer.remainingTime();
+    QVERIFY2(left < 60000 - 20, qPrintable(QString::number(left)));
+    timer.setEnabled(true);
+    QVERIFY(timer.isEnabled());
+    QVERIFY2(timer.remainingTime() <= left, qPrintable(QString::number(timer.remainingTime())));
 
     timer.setEnabled(false);
     QVERIFY(!timer.isEnabled());
-    ticks.clear();
-    QTest::qWait(150);
+    QCOMPARE(timer.remainingTime(), -1);
+    QSignalSpy ticks(&timer, &TSkinTimer::timeout);
+    timer.setInterval(10);
+    QTest::qWait(100);
     QCOMPARE(ticks.count(), 0);
 }
 
