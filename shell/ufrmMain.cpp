@@ -14,6 +14,7 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 QPointer<TfrmMain> frmMain;
@@ -132,7 +133,16 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
     slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(slide, &QAbstractAnimation::finished, FFullScreen, &TFullScreen::sampleMargins);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
+    FSlides.removeAll(nullptr);
+    FSlides.append(slide);
     return slide;
+}
+
+bool TfrmMain::sliding() const
+{
+    return std::any_of(FSlides.begin(), FSlides.end(), [](const QPointer<QPropertyAnimation> &slide) {
+        return slide && slide->state() == QAbstractAnimation::Running;
+    });
 }
 
 void TfrmMain::HideFrame(QWidget *screen)
@@ -201,14 +211,38 @@ bool TfrmMain::isBackKey(const QKeyEvent &event)
     return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back;
 }
 
-// The back key's presses may be taken by the focused control; they are counted on their way
-// there, so that its release acts once per physical press.
+// Events are seen here on their way to the window's controls: the back key's presses, which
+// the focused control may take, so that its release acts once per physical press; and taps,
+// which go nowhere while screens slide.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && goesToWindow(watched, this)
-        && isBackKey(*static_cast<QKeyEvent *>(event)))
+    if (!goesToWindow(watched, this))
+        return false;
+    if (event->type() == QEvent::KeyPress && isBackKey(*static_cast<QKeyEvent *>(event)))
         FBackKeyPress.pressed(*static_cast<QKeyEvent *>(event));
-    return QWidget::eventFilter(watched, event);
+    return swallowsTap(*event);
+}
+
+// A tap is taken whole: pressed during a slide, its moves and its release go nowhere too, even
+// once the slide has ended; pressed before, it ends where it began.
+bool TfrmMain::swallowsTap(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        FSwallowingTap = sliding();
+        return FSwallowingTap;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        return FSwallowingTap;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return std::exchange(FSwallowingTap, false);
+    default:
+        return false;
+    }
 }
 
 void TfrmMain::keyReleaseEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 // The program's only window. Every screen is a frame shown inside it, filling its phone-shaped
 // surface (see PhoneSurface.h). The window itself is the screen navigation: ShowFrame /
 // HideFrame / ReturnFrame with the screen history, the slide between screens and the back key.
+// A tap that starts while screens slide goes nowhere, so the arriving screen starts untouched.
 // Its other parts have classes of their own: full screen (FullScreen.h), the sound cues
 // (SoundCues.h) and the work that waits for the first frame (FirstPaint.h).
 
@@ -59,6 +60,8 @@ public:
     const QList<TFrameHistory> &frameHistory() const { return FHistory; }
     // Whether the current screen handles the back action itself; none of ours does.
     bool canReturnByItself() const { return false; }
+    // Whether a screen is sliding in; taps then go nowhere.
+    bool sliding() const;
 
     // The surface that the screens fill.
     QWidget *surface() const { return FSurface; }
@@ -88,6 +91,8 @@ protected:
 
 private:
     static bool isBackKey(const QKeyEvent &event);
+    // Whether `event` is part of a tap that started during a slide.
+    bool swallowsTap(const QEvent &event);
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
@@ -101,6 +106,8 @@ private:
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;
+    QList<QPointer<QPropertyAnimation>> FSlides; // running, or gone
+    bool FSwallowingTap = false;
     bool FShownOnce = false;
     TOnePressAction FBackKeyPress;
 };

@@ -1,6 +1,11 @@
-// The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, the back key,
-// sound cues and exceptions leaving a handler.
+// The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, taps during a slide,
+// the back key, sound cues and exceptions leaving a handler.
 
+#include "framePlayPinshu.h"
+#include "uFramePinshu.h"
+#include "framePlay24.h"
+#include "p24setupFrame.h"
+#include "uFrame24.h"
 #include "CuePlayer.h"
 #include "LoginFrame.h"
 #include "MainFrame.h"
@@ -9,7 +14,9 @@
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "MessageBoxFrame.h"
+#include "SkinButton.h"
 #include "SkinPageControl.h"
+#include "SkinPanel.h"
 #include "SkinTimer.h"
 #include "tests/support/FakeCuePlayer.h"
 #include "tests/support/HeldKey.h"
@@ -23,6 +30,7 @@
 #include <QWindow>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -51,6 +59,23 @@ bool releaseKey(TfrmMain &window, int key)
     return event.isAccepted();
 }
 
+// A tap where `control` lies, on whatever is on top there, as a finger makes it.
+void tapAt(TfrmMain &window, QWidget *control)
+{
+    const QPoint spot = control->mapTo(&window, control->rect().center());
+    QWidget *under = window.childAt(spot);
+    QWidget *target = under ? under : &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, spot));
+}
+
+void chooseSumTab()
+{
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QPoint centre = pages->tabRect(pages->indexOf(FrameMain->tsPingshu)).center();
+    QWidget *bar = pages->childAt(centre);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, centre));
+}
+
 // Moves forward from the current screen to the game screen, as the menus do.
 void openGame(TfrmMain &window)
 {
@@ -63,11 +88,14 @@ class tst_Navigation : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void startShowsLoginThenHomeByItself();
     void showFrameReusesScreenAndAddsEntry();
     void returnFrameByHistorySize_data();
     void returnFrameByHistorySize();
+    void aTapWhileScreensSlideGoesNowhere_data();
+    void aTapWhileScreensSlideGoesNowhere();
     void backKey_data();
     void backKey();
     void backKeyClosesMessageBoxWithoutAnswer();
@@ -82,6 +110,11 @@ private slots:
     void withoutItsSoundModuleTheGameIsSilent();
     void exceptionLeavingHandlerIsShownAndProgramGoesOn();
 };
+
+void tst_Navigation::initTestCase()
+{
+    setMatchMenuFactory([](QWidget *owner) { return new TFrameP24setup(owner); });
+}
 
 void tst_Navigation::cleanup()
 {
@@ -165,6 +198,66 @@ void tst_Navigation::returnFrameByHistorySize()
         QVERIFY(OtherScreen); // left, hidden, kept
         QVERIFY(OtherScreen->isHidden());
     }
+}
+
+void tst_Navigation::aTapWhileScreensSlideGoesNowhere_data()
+{
+    QTest::addColumn<bool>("sumGame");
+    QTest::addColumn<bool>("leavingPractice"); // 退出 on the practice; else 自己练习 at home
+    QTest::newRow("tap on ＋ of the 24-point screen sliding in") << false << false;
+    QTest::newRow("tap on card 1 of the sum screen sliding in") << true << false;
+    QTest::newRow("tap on 自己练习 as home slides back from 24 points") << false << true;
+    QTest::newRow("tap on 自己练习 as home slides back from the sums") << true << true;
+}
+
+// The second tap of a quick pair comes while the first one's screen slides in: it goes
+// nowhere, on the arriving screen as on the one being left. Once the slide is over, the same
+// tap acts.
+void tst_Navigation::aTapWhileScreensSlideGoesNowhere()
+{
+    QFETCH(bool, sumGame);
+    QFETCH(bool, leavingPractice);
+    TAppFixture app;
+    TfrmMain &window = app.window();
+    if (sumGame)
+        chooseSumTab();
+    QWidget *play = FrameMain->matchMenu()->findChild<QWidget *>(QStringLiteral("btnPlay"));
+    const THistory24 &record = sumGame ? *historyPs : *history24;
+    if (leavingPractice)
+        tapAt(window, play);
+    QWidget *practice = window.currentFrame();
+    TfrmMain::setSwitchDuration(180);
+
+    // The control that the second tap meets, and whether it has acted.
+    QWidget *target = nullptr;
+    std::function<bool()> acted;
+    if (leavingPractice) {
+        QTest::mouseClick(practice->findChild<QWidget *>(QStringLiteral("btnBack")), Qt::LeftButton);
+        // Home's Load may have made its menu afresh.
+        target = FrameMain->matchMenu()->findChild<QWidget *>(QStringLiteral("btnPlay"));
+        acted = [&] { return window.currentFrame() != FrameMain.data(); };
+    } else {
+        tapAt(window, play);
+        if (sumGame) {
+            TSkinButton *card = PlayPinshuFrame->board()->card1;
+            target = card;
+            acted = [card] { return card->isPushed(); };
+        } else {
+            target = Play24Frame->board()->pnlGrayAdd;
+            acted = [] { return Play24Frame->board()->pnlMsg->isVisible(); }; // "先点数字！"
+        }
+    }
+    const int dealt = record.count;
+    QVERIFY(window.sliding());
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(!acted());
+    QTRY_VERIFY(!window.sliding());
+    QVERIFY(!acted());
+    QCOMPARE(record.count, dealt);
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(acted());
 }
 
 void tst_Navigation::backKey_data()

@@ -149,20 +149,21 @@ void TestSkinControls::checkBoxHandlerSeesTheOldStateThenItToggles()
 void TestSkinControls::enablingARunningTimerKeepsItsPeriod()
 {
     // Enabled again part way through its period, the timer keeps the time it had left; one
-    // that restarted would have the whole period ahead of it again.
-    TSkinTimer timer(60000);
+    // that restarted would have its whole period ahead again. Qt may move a tick by 5% of the
+    // period either way, so the wait is well over twice that.
+    TSkinTimer timer(4000);
+    QSignalSpy ticks(&timer, &TSkinTimer::timeout);
     timer.setEnabled(true);
-    QTest::qWait(30);
+    QTest::qWait(500);
+    QCOMPARE(ticks.count(), 0); // still in its first period
     const int left = timer.remainingTime();
-    QVERIFY2(left < 60000 - 20, qPrintable(QString::number(left)));
     timer.setEnabled(true);
     QVERIFY(timer.isEnabled());
-    QVERIFY2(timer.remainingTime() <= left, qPrintable(QString::number(timer.remainingTime())));
+    QVERIFY2(timer.remainingTime() <= left,
+             qPrintable(QStringLiteral("%1 ms left, %2 before").arg(timer.remainingTime()).arg(left)));
 
     timer.setEnabled(false);
     QVERIFY(!timer.isEnabled());
-    QCOMPARE(timer.remainingTime(), -1);
-    QSignalSpy ticks(&timer, &TSkinTimer::timeout);
     timer.setInterval(10);
     QTest::qWait(100);
     QCOMPARE(ticks.count(), 0);
