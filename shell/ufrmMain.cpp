@@ -1,39 +1,26 @@
 #include "ufrmMain.h"
 
-#include "CuePlayer.h"
+#include "FirstPaint.h"
+#include "FullScreen.h"
 #include "LoginFrame.h"
 #include "MainFrame.h"
-#include "uDM.h"
+#include "PhoneSurface.h"
+#include "SoundCues.h"
+#include "WindowEvents.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QTimer>
-#include <QWindow>
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 QPointer<TfrmMain> frmMain;
 
 namespace {
 int gSwitchDuration = 180;
-
-// The sound back end costs some 12 MB and a pause of 50 to 100 ms as it starts; a window nobody
-// touches never needs it. It is made this long after the first tap or key press, once the
-// screen that tap opens has slid in, and long before a solved hand asks for the first cue (a
-// cue that comes sooner makes it at once).
-constexpr int kSoundStartAfterFirstInputMs = 400;
-
-constexpr QSize kSurfaceSize = TPhoneSurface::kSize;
-
-QString &cueModuleFolder()
-{
-    static QString folder;
-    return folder;
-}
 } // namespace
 
 void TfrmMain::setSwitchDuration(int ms) { gSwitchDuration = ms; }
@@ -45,41 +32,18 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyo"));
-    setFixedSize(kSurfaceSize);
-    FMargins = new TSurfaceMargins(this);
+    setFixedSize(TPhoneSurface::kSize);
     FSurface = new TPhoneSurface(this);
     FSurface->setObjectName(QStringLiteral("surface"));
     FSurface->setGeometry(rect());
+    // The filters made last see an event first: the sound cues see F11 as a first input
+    // before full screen takes it.
+    FFullScreen = new TFullScreen(this, FSurface);
+    FSoundCues = new TSoundCues(this);
+    FFirstPaint = new TFirstPaint(this);
     if (!frmMain)
         frmMain = this;
     qApp->installEventFilter(this); // sees the back key's presses
-}
-
-TfrmMain::~TfrmMain() { releaseCuePlayer(); }
-
-void TfrmMain::setCueModuleFolder(const QString &folder) { cueModuleFolder() = folder; }
-
-void TfrmMain::createCuePlayer()
-{
-    if (FSound == TSound::Made || FSound == TSound::None)
-        return;
-    const QString folder = cueModuleFolder().isEmpty()
-                               ? cuePlayerModuleFolder(QCoreApplication::applicationDirPath())
-                               : cueModuleFolder();
-    FCuePlayer = loadCuePlayer(folder);
-    FSound = FCuePlayer ? TSound::Made : TSound::None;
-}
-
-void TfrmMain::releaseCuePlayer()
-{
-    FSound = TSound::None;
-    FCuePlayer.reset();
-}
-
-TCuePlayer *TfrmMain::cuePlayer()
-{
-    createCuePlayer();
-    return FCuePlayer.get();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -94,81 +58,26 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    releaseCuePlayer();
+    FSoundCues->release();
     QWidget::closeEvent(event);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeSurface();
+    FFullScreen->placeSurface();
 }
 
 QSize TfrmMain::surfaceSize() const { return FSurface->size(); }
 
-// Near `centred`, the position that falls closest to a whole device pixel at `ratio`: a border
-// inside a device pixel would share it between the surface and its margin, and a veil laid
-// over the screen (the message box's) would darken it twice.
-static int onDevicePixel(int centred, qreal ratio)
-{
-    constexpr int kReach = 4;
-    int best = centred;
-    qreal bestOffset = 1;
-    for (int at : {0, -1, 1, -2, 2, -3, 3, -kReach, kReach}) {
-        const qreal device = (centred + at) * ratio;
-        const qreal offset = std::abs(device - std::round(device));
-        if (centred + at >= 0 && offset < bestOffset - 1e-6) {
-            best = centred + at;
-            bestOffset = offset;
-        }
-    }
-    return best;
-}
+void TfrmMain::setFullScreenMode(bool on) { FFullScreen->setOn(on); }
+bool TfrmMain::fullScreenMode() const { return FFullScreen->isOn(); }
+void TfrmMain::playVoice(const QString &mp3file) { FSoundCues->playVoice(mp3file); }
+TCuePlayer *TfrmMain::cuePlayer() { return FSoundCues->player(); }
 
-void TfrmMain::placeSurface()
+void TfrmMain::afterFirstPaint(std::function<void()> work)
 {
-    QRect area(QPoint(), kSurfaceSize);
-    if (FFullScreen) {
-        const qreal ratio = devicePixelRatio();
-        area.moveTopLeft(QPoint(onDevicePixel((width() - area.width()) / 2, ratio),
-                                onDevicePixel((height() - area.height()) / 2, ratio)));
-    } else {
-        area = rect();
-    }
-    FSurface->setGeometry(area);
-    FMargins->surround(FSurface);
-}
-
-void TfrmMain::sampleMargins()
-{
-    if (FMargins->isVisible())
-        FMargins->sample();
-}
-
-void TfrmMain::setFullScreenMode(bool on)
-{
-    if (on == FFullScreen)
-        return;
-    FFullScreen = on;
-    if (on) {
-        FWindowGeometry = isVisible() ? geometry() : QRect();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        QScreen *target = screen();
-        FZoom.zoom(target, TScreenZoom::fittingRatio(*target, kSurfaceSize));
-        showFullScreen();
-        // Where no window manager does it. Through the window handle, as the widget's own
-        // geometry would take the window out of full screen again.
-        if (geometry() != target->geometry())
-            windowHandle()->setGeometry(target->geometry());
-    } else {
-        FZoom.restore();
-        showNormal();
-        setFixedSize(kSurfaceSize);
-        if (FWindowGeometry.isValid())
-            setGeometry(FWindowGeometry);
-    }
-    placeSurface();
+    FFirstPaint->afterFirstPaint(std::move(work));
 }
 
 const TFrameHistory *TfrmMain::currentHistory() const
@@ -212,7 +121,8 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
     screen->raise();
     if (FHistory.isEmpty() || gSwitchDuration <= 0) {
         screen->move(home.topLeft());
-        QTimer::singleShot(0, this, &TfrmMain::sampleMargins); // once the screen is loaded
+        // once the screen is loaded
+        QTimer::singleShot(0, FFullScreen, &TFullScreen::sampleMargins);
         return nullptr;
     }
     const int width = FSurface->width();
@@ -221,9 +131,18 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
     slide->setStartValue(home.topLeft() + QPoint(forward ? width : -width, 0));
     slide->setEndValue(home.topLeft());
     slide->setEasingCurve(QEasingCurve::OutCubic);
-    connect(slide, &QAbstractAnimation::finished, this, &TfrmMain::sampleMargins);
+    connect(slide, &QAbstractAnimation::finished, FFullScreen, &TFullScreen::sampleMargins);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
+    FSlides.removeAll(nullptr);
+    FSlides.append(slide);
     return slide;
+}
+
+bool TfrmMain::sliding() const
+{
+    return std::any_of(FSlides.begin(), FSlides.end(), [](const QPointer<QPropertyAnimation> &slide) {
+        return slide && slide->state() == QAbstractAnimation::Running;
+    });
 }
 
 void TfrmMain::HideFrame(QWidget *screen)
@@ -292,63 +211,38 @@ bool TfrmMain::isBackKey(const QKeyEvent &event)
     return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back;
 }
 
-bool TfrmMain::isInput(const QEvent &event)
+// Events are seen here on their way to the window's controls: the back key's presses, which
+// the focused control may take, so that its release acts once per physical press; and taps,
+// which go nowhere while screens slide.
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!goesToWindow(watched, this))
+        return false;
+    if (event->type() == QEvent::KeyPress && isBackKey(*static_cast<QKeyEvent *>(event)))
+        FBackKeyPress.pressed(*static_cast<QKeyEvent *>(event));
+    return swallowsTap(*event);
+}
+
+// A tap is taken whole: pressed during a slide, its moves and its release go nowhere too, even
+// once the slide has ended; pressed before, it ends where it began.
+bool TfrmMain::swallowsTap(const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
-    case QEvent::KeyPress:
-        return true;
+        FSwallowingTap = sliding();
+        return FSwallowingTap;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        return FSwallowingTap;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return std::exchange(FSwallowingTap, false);
     default:
         return false;
     }
-}
-
-void TfrmMain::afterFirstPaint(std::function<void()> work)
-{
-    if (FPainted)
-        QTimer::singleShot(0, this, std::move(work));
-    else
-        FAfterFirstPaint.push_back(std::move(work));
-}
-
-// Presses go to the focused control first; the back key's are watched on their way there, the
-// full-screen key is taken here, the first input of all starts the sound back end, and the
-// first paint lets the waiting work run.
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool ours =
-        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
-    if (!FPainted && ours && event->type() == QEvent::Paint) {
-        FPainted = true;
-        // After this paint, once the frame has gone to the screen.
-        QTimer::singleShot(0, this, [work = std::exchange(FAfterFirstPaint, {})] {
-            for (const auto &task : work)
-                task();
-        });
-    }
-    const bool keyRelease = event->type() == QEvent::KeyRelease;
-    if ((!isInput(*event) && !keyRelease) || !ours)
-        return QWidget::eventFilter(watched, event);
-    if (FSound == TSound::NotMadeYet && !keyRelease) {
-        FSound = TSound::Due;
-        QTimer::singleShot(kSoundStartAfterFirstInputMs, this, &TfrmMain::createCuePlayer);
-    }
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool press = event->type() == QEvent::KeyPress;
-        if (press && isBackKey(*key))
-            FBackKeyPress.pressed(*key);
-        // F11 switches full screen once per physical press, however long it is held.
-        if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier) {
-            if (press)
-                FFullScreenKeyPress.pressed(*key);
-            else if (FFullScreenKeyPress.acts(*key))
-                setFullScreenMode(!FFullScreen);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::keyReleaseEvent(QKeyEvent *event)
@@ -367,11 +261,4 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
     HideFrame();
     ReturnFrame();
     event->accept(); // consumed
-}
-
-void TfrmMain::playVoice(const QString &mp3file)
-{
-    const QString path = QString::fromStdString(programFolder()) + mp3file;
-    if (QFileInfo(path).isFile() && cuePlayer())
-        FCuePlayer->play(path);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The program's only window. Every screen is a frame shown inside it, filling its phone-shaped
-// surface. The window owns the screen navigation (ShowFrame / HideFrame / ReturnFrame with the
-// screen history), the back key, full screen (F11) and the sound cues.
-//
-// The surface (see PhoneSurface.h) is always 359 x 733 logical pixels. In full screen the
-// screen's pixel ratio is raised until the surface fills the screen's height (or width), so
-// every text and picture is drawn afresh at the new size.
+// surface (see PhoneSurface.h). The window itself is the screen navigation: ShowFrame /
+// HideFrame / ReturnFrame with the screen history, the slide between screens and the back key.
+// A tap that starts while screens slide goes nowhere, so the arriving screen starts untouched.
+// Its other parts have classes of their own: full screen (FullScreen.h), the sound cues
+// (SoundCues.h) and the work that waits for the first frame (FirstPaint.h).
 
 #include <QList>
 #include <QPointer>
@@ -13,17 +12,16 @@
 #include <QString>
 #include <QWidget>
 
-#include "OnePressAction.h"
-#include "PhoneSurface.h"
-#include "ScreenZoom.h"
 #include "FrameNavigator.h"
+#include "OnePressAction.h"
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class QPropertyAnimation;
 class TCuePlayer;
+class TFirstPaint;
+class TFullScreen;
+class TSoundCues;
 
 // One step of the screen history.
 struct TFrameHistory {
@@ -37,7 +35,6 @@ class TfrmMain : public QWidget, public TFrameNavigator {
 
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
-    ~TfrmMain() override;
 
     // Shows the screen kept in `screen`, creating it with this window as owner on first use.
     // A screen that exists is reused with its state. Appends a history entry every time.
@@ -63,29 +60,22 @@ public:
     const QList<TFrameHistory> &frameHistory() const { return FHistory; }
     // Whether the current screen handles the back action itself; none of ours does.
     bool canReturnByItself() const { return false; }
+    // Whether a screen is sliding in; taps then go nowhere.
+    bool sliding() const;
 
     // The surface that the screens fill.
     QWidget *surface() const { return FSurface; }
     QSize surfaceSize() const;
 
-    // Switches between the window and full screen (F11). Leaving full screen puts the window
-    // back at its size and place.
+    TSoundCues &soundCues() const { return *FSoundCues; }
+    // Switches between the window and full screen (F11).
     void setFullScreenMode(bool on);
-    bool fullScreenMode() const { return FFullScreen; }
-
-    // Plays `mp3file` from the program folder if it exists; never reports an error. Without a
-    // sound back end the program plays on in silence.
+    bool fullScreenMode() const;
+    // Plays `mp3file` from the program folder if it exists; never reports an error.
     void playVoice(const QString &mp3file);
-    // The cue player, made now if the first input has not made it yet; none without the sound
-    // module or a sound back end, or once the window has closed.
+    // The cue player (made now if need be); none without sound.
     TCuePlayer *cuePlayer();
-    // Whether the cue player has been made.
-    bool soundStarted() const { return FSound == TSound::Made; }
-    // Where the sound module lies: "modules" in the program's own folder unless set.
-    static void setCueModuleFolder(const QString &folder);
-
-    // Runs `work` once the window's first frame is painted (at once if it has been): work the
-    // first frame need not wait for, such as the window icon.
+    // Runs `work` once the window's first frame is painted (at once if it has been).
     void afterFirstPaint(std::function<void()> work);
 
     // Length of the switching effect between screens; tests set 0 to switch at once.
@@ -101,36 +91,25 @@ protected:
 
 private:
     static bool isBackKey(const QKeyEvent &event);
-    static bool isInput(const QEvent &event);
+    // Whether `event` is part of a tap that started during a slide.
+    bool swallowsTap(const QEvent &event);
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
-    void placeSurface();
-    // The margins take the colours of the current screen's edges.
-    void sampleMargins();
-    void createCuePlayer();
-    void releaseCuePlayer();
 
-    TPhoneSurface *FSurface;
-    TSurfaceMargins *FMargins;
-    bool FFullScreen = false;
-    TScreenZoom FZoom;
-    QRect FWindowGeometry; // where the window was before full screen
+    QWidget *FSurface;
+    TFullScreen *FFullScreen;
+    TSoundCues *FSoundCues;
+    TFirstPaint *FFirstPaint;
     QList<TFrameHistory> FHistory;
     QSet<QWidget *> FBeingHidden;
     QPointer<QWidget> FReturningTo;
-    // Qt Multimedia takes a while to start, so the player is made a little after the first
-    // input (or by the first cue, if that comes sooner).
-    enum class TSound { NotMadeYet, Due, Made, None };
-    TSound FSound = TSound::NotMadeYet;
-    std::unique_ptr<TCuePlayer> FCuePlayer;
+    QList<QPointer<QPropertyAnimation>> FSlides; // running, or gone
+    bool FSwallowingTap = false;
     bool FShownOnce = false;
-    bool FPainted = false;
-    std::vector<std::function<void()>> FAfterFirstPaint;
     TOnePressAction FBackKeyPress;
-    TOnePressAction FFullScreenKeyPress;
 };
 
 extern QPointer<TfrmMain> frmMain;

@@ -5,7 +5,8 @@
 // At the end it reports what the whole run covered.
 //
 //   TALLYO_MONKEY_EVENTS  number of events (default 3000)
-//   TALLYO_MONKEY_SEED    seed of the run (default: from the clock); a failure prints it
+//   TALLYO_MONKEY_SEED    seed of the run (default: a fixed one, so every run of the suite
+//                         plays the same events); a failure prints it
 
 #include "framePlayPinshu.h"
 #include "uFramePinshu.h"
@@ -32,7 +33,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <chrono>
 #include <deque>
 #include <optional>
 #include <random>
@@ -49,6 +49,8 @@ public:
 private:
     std::mt19937_64 FEngine;
 };
+
+constexpr std::uint64_t kDefaultSeed = 20240611;
 
 std::uint64_t envNumber(const char *name, std::uint64_t fallback)
 {
@@ -551,8 +553,7 @@ void tst_Monkey::cleanupTestCase()
 
 void tst_Monkey::randomPlayKeepsEveryRule()
 {
-    const auto clockSeed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::uint64_t seed = envNumber("TALLYO_MONKEY_SEED", clockSeed % 1000000007u);
+    const std::uint64_t seed = envNumber("TALLYO_MONKEY_SEED", kDefaultSeed);
     const std::uint64_t events = envNumber("TALLYO_MONKEY_EVENTS", 3000);
     qInfo("monkey: seed %llu, %llu events", qulonglong(seed), qulonglong(events));
 

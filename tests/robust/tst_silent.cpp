@@ -21,7 +21,7 @@ private slots:
 
 void tst_Silent::handIsSolvedWithoutSoundBackEnd()
 {
-    TAppFixture app;
+    TAppFixture app(/*signIn=*/true, TAppFixture::TCues::SoundModule);
     for (const char *cue : {"0.mp3", "1.mp3", "2.mp3", "3.mp3", "4.mp3"}) {
         QFile sound(app.programFile(QLatin1String(cue)));
         QVERIFY(sound.open(QIODevice::WriteOnly));

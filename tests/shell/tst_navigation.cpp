@@ -1,15 +1,23 @@
-// The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, the back key,
-// sound cues and exceptions leaving a handler.
+// The main window: start-up order, ShowFrame / HideFrame / ReturnFrame, taps during a slide,
+// the back key, sound cues and exceptions leaving a handler.
 
+#include "framePlayPinshu.h"
+#include "uFramePinshu.h"
+#include "framePlay24.h"
+#include "uFrame24.h"
 #include "CuePlayer.h"
 #include "LoginFrame.h"
 #include "MainFrame.h"
+#include "SoundCues.h"
 #include "TApplication.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "MessageBoxFrame.h"
+#include "SkinButton.h"
 #include "SkinPageControl.h"
+#include "SkinPanel.h"
 #include "SkinTimer.h"
+#include "tests/support/FakeCuePlayer.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/TAppFixture.h"
 
@@ -21,6 +29,7 @@
 #include <QWindow>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +58,23 @@ bool releaseKey(TfrmMain &window, int key)
     return event.isAccepted();
 }
 
+// A tap where `control` lies, on whatever is on top there, as a finger makes it.
+void tapAt(TfrmMain &window, QWidget *control)
+{
+    const QPoint spot = control->mapTo(&window, control->rect().center());
+    QWidget *under = window.childAt(spot);
+    QWidget *target = under ? under : &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, spot));
+}
+
+void chooseSumTab()
+{
+    TSkinPageControl *pages = FrameMain->pcMain;
+    const QPoint centre = pages->tabRect(pages->indexOf(FrameMain->tsPingshu)).center();
+    QWidget *bar = pages->childAt(centre);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, centre));
+}
+
 // Moves forward from the current screen to the game screen, as the menus do.
 void openGame(TfrmMain &window)
 {
@@ -66,6 +92,8 @@ private slots:
     void showFrameReusesScreenAndAddsEntry();
     void returnFrameByHistorySize_data();
     void returnFrameByHistorySize();
+    void aTapWhileScreensSlideGoesNowhere_data();
+    void aTapWhileScreensSlideGoesNowhere();
     void backKey_data();
     void backKey();
     void backKeyClosesMessageBoxWithoutAnswer();
@@ -73,6 +101,7 @@ private slots:
     void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
     void playVoiceNeedsTheFile();
+    void theSoundModulePlaysACue();
     void soundStartsShortlyAfterTheFirstInput();
     void workAfterFirstPaintWaitsForTheFirstFrame();
     void withoutItsSoundModuleTheGameIsSilent_data();
@@ -162,6 +191,66 @@ void tst_Navigation::returnFrameByHistorySize()
         QVERIFY(OtherScreen); // left, hidden, kept
         QVERIFY(OtherScreen->isHidden());
     }
+}
+
+void tst_Navigation::aTapWhileScreensSlideGoesNowhere_data()
+{
+    QTest::addColumn<bool>("sumGame");
+    QTest::addColumn<bool>("leavingPractice"); // 退出 on the practice; else 自己练习 at home
+    QTest::newRow("tap on ＋ of the 24-point screen sliding in") << false << false;
+    QTest::newRow("tap on card 1 of the sum screen sliding in") << true << false;
+    QTest::newRow("tap on 自己练习 as home slides back from 24 points") << false << true;
+    QTest::newRow("tap on 自己练习 as home slides back from the sums") << true << true;
+}
+
+// The second tap of a quick pair comes while the first one's screen slides in: it goes
+// nowhere, on the arriving screen as on the one being left. Once the slide is over, the same
+// tap acts.
+void tst_Navigation::aTapWhileScreensSlideGoesNowhere()
+{
+    QFETCH(bool, sumGame);
+    QFETCH(bool, leavingPractice);
+    TAppFixture app;
+    TfrmMain &window = app.window();
+    if (sumGame)
+        chooseSumTab();
+    QWidget *play = FrameMain->matchMenu()->findChild<QWidget *>(QStringLiteral("btnPlay"));
+    const THistory24 &record = sumGame ? *historyPs : *history24;
+    if (leavingPractice)
+        tapAt(window, play);
+    QWidget *practice = window.currentFrame();
+    TfrmMain::setSwitchDuration(180);
+
+    // The control that the second tap meets, and whether it has acted.
+    QWidget *target = nullptr;
+    std::function<bool()> acted;
+    if (leavingPractice) {
+        QTest::mouseClick(practice->findChild<QWidget *>(QStringLiteral("btnBack")), Qt::LeftButton);
+        // Home's Load may have made its menu afresh.
+        target = FrameMain->matchMenu()->findChild<QWidget *>(QStringLiteral("btnPlay"));
+        acted = [&] { return window.currentFrame() != FrameMain.data(); };
+    } else {
+        tapAt(window, play);
+        if (sumGame) {
+            TSkinButton *card = PlayPinshuFrame->board()->card1;
+            target = card;
+            acted = [card] { return card->isPushed(); };
+        } else {
+            target = Play24Frame->board()->pnlGrayAdd;
+            acted = [] { return Play24Frame->board()->pnlMsg->isVisible(); }; // "先点数字！"
+        }
+    }
+    const int dealt = record.count;
+    QVERIFY(window.sliding());
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(!acted());
+    QTRY_VERIFY(!window.sliding());
+    QVERIFY(!acted());
+    QCOMPARE(record.count, dealt);
+
+    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(acted());
 }
 
 void tst_Navigation::backKey_data()
@@ -277,11 +366,23 @@ void tst_Navigation::heldBackKeyIsOnePress()
 void tst_Navigation::playVoiceNeedsTheFile()
 {
     TAppFixture app;
+    app.window().playVoice(QStringLiteral("0.mp3"));
+    QVERIFY(app.fakeCues()->played().isEmpty());
+
+    QFile sound(app.programFile(QStringLiteral("0.mp3")));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    app.window().playVoice(QStringLiteral("0.mp3"));
+    QCOMPARE(app.fakeCues()->played(), QStringList{app.programFile(QStringLiteral("0.mp3"))});
+}
+
+// The one test that loads the sound module of this build, with the machine's sound back end.
+void tst_Navigation::theSoundModulePlaysACue()
+{
+    TAppFixture app(/*signIn=*/true, TAppFixture::TCues::SoundModule);
     TCuePlayer *player = app.window().cuePlayer();
     QVERIFY(player);
-
-    app.window().playVoice(QStringLiteral("0.mp3"));
-    QVERIFY(player->source().isEmpty());
+    QVERIFY(!app.fakeCues());
 
     QFile sound(app.programFile(QStringLiteral("0.mp3")));
     QVERIFY(sound.open(QIODevice::WriteOnly));
@@ -293,13 +394,13 @@ void tst_Navigation::playVoiceNeedsTheFile()
 
 void tst_Navigation::soundStartsShortlyAfterTheFirstInput()
 {
-    TAppFixture app; // its window set the module's folder
+    TAppFixture app; // its player maker serves this window too
     TfrmMain window;
     QTest::qWait(600);
-    QVERIFY(!window.soundStarted()); // nobody touched it
+    QVERIFY(!window.soundCues().started()); // nobody touched it
     QTest::keyClick(&window, Qt::Key_A);
-    QVERIFY(!window.soundStarted()); // not in the middle of the tap
-    QTRY_VERIFY(window.soundStarted());
+    QVERIFY(!window.soundCues().started()); // not in the middle of the tap
+    QTRY_VERIFY(window.soundCues().started());
 }
 
 void tst_Navigation::workAfterFirstPaintWaitsForTheFirstFrame()
@@ -343,7 +444,7 @@ void tst_Navigation::withoutItsSoundModuleTheGameIsSilent()
     QVERIFY(sound.open(QIODevice::WriteOnly));
     sound.close();
 
-    TfrmMain::setCueModuleFolder(folder.path());
+    TSoundCues::setPlayerMaker([&folder] { return loadCuePlayer(folder.path()); });
     TfrmMain window;
     window.playVoice(QStringLiteral("0.mp3"));
     QVERIFY(!window.cuePlayer());

@@ -148,21 +148,24 @@ void TestSkinControls::checkBoxHandlerSeesTheOldStateThenItToggles()
 
 void TestSkinControls::enablingARunningTimerKeepsItsPeriod()
 {
-    // Enabling again every 25 ms must not push the 60 ms tick away; a timer
-    // that restarted would never fire here.
-    TSkinTimer timer(60);
+    // Enabled again part way through its period, the timer keeps the time it had left; one
+    // that restarted would have its whole period ahead again. Qt may move a tick by 5% of the
+    // period either way, so the wait is well over twice that.
+    TSkinTimer timer(4000);
     QSignalSpy ticks(&timer, &TSkinTimer::timeout);
     timer.setEnabled(true);
-    for (int i = 0; i < 12; ++i) {
-        QTest::qWait(25);
-        timer.setEnabled(true);
-    }
-    QVERIFY2(ticks.count() >= 2, qPrintable(QString::number(ticks.count())));
+    QTest::qWait(500);
+    QCOMPARE(ticks.count(), 0); // still in its first period
+    const int left = timer.remainingTime();
+    timer.setEnabled(true);
+    QVERIFY(timer.isEnabled());
+    QVERIFY2(timer.remainingTime() <= left,
+             qPrintable(QStringLiteral("%1 ms left, %2 before").arg(timer.remainingTime()).arg(left)));
 
     timer.setEnabled(false);
     QVERIFY(!timer.isEnabled());
-    ticks.clear();
-    QTest::qWait(150);
+    timer.setInterval(10);
+    QTest::qWait(100);
     QCOMPARE(ticks.count(), 0);
 }
 

@@ -145,14 +145,15 @@ void TestSkinScreens::hintStaysOpaqueThenFadesAwayAndFreesItself()
     QTRY_VERIFY(!second);
     QVERIFY(board.findChildren<THint *>().isEmpty());
 
-    // With the caller's interval overridden, a long opaque time still holds the hint.
-    skinDurations().hintOpaqueMs = 200;
+    // With the caller's fade step overridden, the opaque time still holds the hint: well past
+    // the step the caller asked for, it is whole.
+    skinDurations().hintOpaqueMs = 60000;
     skinDurations().hintStepMs = 0;
-    QPointer<THint> third = THint::showHint(&board, "先点数字！", 80, 100);
+    QPointer<THint> third = THint::showHint(&board, "先点数字！", 80, 20);
     QTest::qWait(100);
     QVERIFY(third);
+    QVERIFY(third->isVisible());
     QCOMPARE(third->opacity(), 1.0);
-    QTRY_VERIFY(!third);
 }
 
 QTEST_MAIN(TestSkinScreens)

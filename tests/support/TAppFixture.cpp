@@ -1,8 +1,11 @@
 #include "tests/support/TAppFixture.h"
 
+#include "tests/support/FakeCuePlayer.h"
+
 #include "LoginFrame.h"
 #include "MainFrame.h"
 #include "RegisterGames.h"
+#include "SoundCues.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "SkinTheme.h"
@@ -11,7 +14,7 @@
 #include <QFile>
 #include <QTest>
 
-TAppFixture::TAppFixture(bool signIn)
+TAppFixture::TAppFixture(bool signIn, TCues cues)
 {
     setProgramFolder(FFolder.path().toStdString());
     TfrmMain::setSwitchDuration(0);
@@ -22,7 +25,11 @@ TAppFixture::TAppFixture(bool signIn)
     setupTabKind = false;
     registerGames();
 
-    TfrmMain::setCueModuleFolder(QStringLiteral(TALLYO_SOUND_MODULE_DIR));
+    if (cues == TCues::SoundModule)
+        TSoundCues::setPlayerMaker(
+            [] { return loadCuePlayer(QStringLiteral(TALLYO_SOUND_MODULE_DIR)); });
+    else
+        TSoundCues::setPlayerMaker([] { return std::make_unique<TFakeCuePlayer>(); });
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
     FWindow->cuePlayer(); // as after the first tap of a running program
@@ -39,6 +46,12 @@ TAppFixture::~TAppFixture()
     FWindow.reset();
     history24.reset();
     historyPs.reset();
+    TSoundCues::setPlayerMaker({});
+}
+
+TFakeCuePlayer *TAppFixture::fakeCues() const
+{
+    return dynamic_cast<TFakeCuePlayer *>(FWindow->cuePlayer());
 }
 
 QString TAppFixture::programFile(const QString &name) const { return FFolder.filePath(name); }

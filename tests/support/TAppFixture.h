@@ -3,21 +3,29 @@
 // program registers them, switching effects and fades turned off, the main window shown and
 // signed in, so the home screen is current.
 // Create one per test function (init/cleanup); it tears everything down again.
+//
+// Cues go to a fake player (FakeCuePlayer.h) unless the test asks for the real sound module:
+// every window made while the fixture lives, the fixture's own or a test's, gets one.
 
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
+class TFakeCuePlayer;
 class TfrmMain;
 
 class TAppFixture {
 public:
+    enum class TCues { Fake, SoundModule };
+
     // `signIn` moves on from the sign-in screen to the home screen at once.
-    explicit TAppFixture(bool signIn = true);
+    explicit TAppFixture(bool signIn = true, TCues cues = TCues::Fake);
     ~TAppFixture();
 
     TfrmMain &window() const { return *FWindow; }
+    // The window's cue player; none with the real sound module.
+    TFakeCuePlayer *fakeCues() const;
     // Full path of a file in the program folder.
     QString programFile(const QString &name) const;
     // The bytes of Config.ini, empty when there is none.

@@ -7,6 +7,8 @@
 #include "framePlayPinshu.h"
 #include "RegisterGames.h"
 #include "uFrame24.h"
+#include "CuePlayer.h"
+#include "SoundCues.h"
 #include "TApplication.h"
 #include "uDM.h"
 #include "ufrmMain.h"
@@ -57,7 +59,7 @@ int main(int argc, char *argv[])
     }
     setProgramFolder(args[1].toStdString());
     setStoreFolder(args[1].toStdString());
-    TfrmMain::setCueModuleFolder(QStringLiteral(TALLYO_SOUND_MODULE_DIR));
+    TSoundCues::setPlayerMaker([] { return loadCuePlayer(QStringLiteral(TALLYO_SOUND_MODULE_DIR)); });
     TDrawsThenSeeded boardDraws(args[2]);
     TDrawsThenSeeded sumDraws(args[3]);
     setBoardRandomSource(&boardDraws);
