@@ -13,6 +13,7 @@ struct THistory24 {
     std::int32_t seconds = 0;     // seconds of the correct answers
     std::int32_t thisSeconds = 0; // seconds of the current problem; never stored
     std::string hisFile;          // full path of the store file
+    std::int32_t hints = 0;       // hints shown (24 points only)
 };
 
 // Adds `amount` to a counter, stopping at the largest (or smallest) 32-bit value

@@ -1,6 +1,7 @@
 #include "uFramePinshu.h"
 
 #include "DesignLayout.h"
+#include "TPinshuHint.h"
 #include "TPuzzleInPlay.h"
 #include "framePlayPinshu.h"
 #include "uDM.h"
@@ -9,6 +10,7 @@
 #include "TallyoPictures.h"
 #include "Hint.h"
 #include "KeyTaps.h"
+#include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinImage.h"
@@ -38,6 +40,13 @@ constexpr int kVerdictSize = 128;
 constexpr int kRightPicture = 0;
 constexpr int kWrongPicture = 1;
 const QString kPuzzleOver = QStringLiteral("本题已结束，请换牌!");
+// The hint button sits in the free room under the cards; its ring marks a card in the same
+// calm green.
+constexpr QRectF kHintButtonRect(133.5, 424, 100, 40);
+const QColor kHintColour = TSkinPalette::Green;
+constexpr int kHintRingWidth = 4;
+constexpr int kHintBottomMargin = 80;
+constexpr int kHintFadeStepMs = 100;
 } // namespace
 
 TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
@@ -102,10 +111,17 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
         *cards[position] = card;
     }
     connect(card1, &TSkinButton::resized, this, &TFramePinshu::card1Resize);
-    // Keys 1-6 tap the cards.
+
+    btnHint = new TSkinButton(QStringLiteral("提示"), pnlCards);
+    btnHint->setObjectName(QStringLiteral("btnHint"));
+    btnHint->setLook(TSkinButtonLook::solid(kHintColour, 18));
+    connect(btnHint, &TSkinButton::clicked, this, &TFramePinshu::btnHintClick);
+
+    // Keys 1-6 tap the cards, H the hint button.
     auto *keys = new TKeyTaps(this);
     for (int position = 0; position < 6; ++position)
         keys->bind(Qt::Key_1 + position, *cards[position]);
+    keys->bind(Qt::Key_H, btnHint);
 
     TimerShowResult = new TSkinTimer(800, this);
     TimerShowResult->setObjectName(QStringLiteral("TimerShowResult"));
@@ -140,6 +156,14 @@ void TFramePinshu::layoutCards()
         const QRectF design(kCardPlaces[position], QSizeF(kCardWidth, kCardHeight));
         placeScaled(cards[position], design, scaleX, scaleY);
     }
+    placeScaled(btnHint, kHintButtonRect, scaleX, scaleY);
+    placeHintMark();
+}
+
+void TFramePinshu::newPlay()
+{
+    clearHintMark();
+    showPuzzle();
 }
 
 void TFramePinshu::showPuzzle()
@@ -175,6 +199,7 @@ void TFramePinshu::showCards()
 
 void TFramePinshu::card1Click(TSkinButton *card)
 {
+    clearHintMark();
     TSumVerdict verdict = TSumVerdict::None;
     if (card->isPushed())
         verdict = FPuzzle.push(card->tag());
@@ -206,8 +231,48 @@ void TFramePinshu::TimerShowResultTimer()
 
 void TFramePinshu::pnlMaskClick()
 {
+    clearHintMark();
     if (!FPuzzle.isOpen())
         THint::showHint(this, kPuzzleOver, 80, 100);
+}
+
+// A card that, with the pushed ones, belongs to a set that hits the target, ringed; or the
+// card to release. Said in a floating hint, which is read aloud as it appears. Nothing while
+// the puzzle is closed or a verdict shows.
+void TFramePinshu::btnHintClick()
+{
+    clearHintMark();
+    const TSumHint hint = hintFor(FPuzzle);
+    if (hint.kind == TSumHint::TKind::None)
+        return;
+    TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
+    FHintCard = cards[hint.position];
+    FHintRing = new TSkinPanel(pnlCards);
+    FHintRing->setObjectName(QStringLiteral("hintMark"));
+    FHintRing->setFillDrawn(false);
+    FHintRing->setCornerRadius(TSkinMetrics::CornerRadius);
+    FHintRing->setBorder(kHintColour, kHintRingWidth);
+    FHintRing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleDecorative(FHintRing);
+    placeHintMark();
+    THint::showHint(this, QString::fromStdString(hint.text()), kHintBottomMargin, kHintFadeStepMs);
+}
+
+void TFramePinshu::clearHintMark()
+{
+    delete FHintRing;
+    FHintRing = nullptr;
+    FHintCard = nullptr;
+}
+
+void TFramePinshu::placeHintMark()
+{
+    if (!FHintRing || !FHintCard)
+        return;
+    const int out = kHintRingWidth / 2 + 1;
+    FHintRing->setGeometry(FHintCard->geometry().adjusted(-out, -out, out, out));
+    FHintRing->show();
+    FHintRing->raise();
 }
 
 // The mask is named after what it shows: the verdict, a finished puzzle, or the open board

@@ -4,8 +4,10 @@
 // the mask over a closed puzzle, and a verdict's tick or cross for 800 ms. A tick is reported
 // to the practice screen at once, which stores the solve; when the display ends the screen
 // shows the counters, and the puzzle in play says whether the next puzzle is due.
+// A hint button rings one card to push, or says which card to release.
 // The board keeps no game state of its own.
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -25,7 +27,7 @@ public:
     TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner);
 
     // Shows the puzzle just dealt.
-    void newPlay() { showPuzzle(); }
+    void newPlay();
     // Draws the puzzle in play as it stands: target, cards, mask and any verdict on show.
     void showPuzzle();
 
@@ -40,6 +42,7 @@ public:
     TSkinButton *card4;
     TSkinButton *card5;
     TSkinButton *card6;
+    TSkinButton *btnHint;
     TSkinPanel *pnlMask;
     TSkinImage *imgResult;
     TSkinImageList *imgListResult;
@@ -53,11 +56,17 @@ private slots:
     void TimerShowResultTimer();
     void pnlMaskClick();
     void card1Resize();
+    void btnHintClick();
 
 private:
     void layoutCards();
     void showCards();
     void nameMask();
+    void clearHintMark();
+    void placeHintMark();
 
     TPuzzleInPlay &FPuzzle;
+    // The card a shown hint points at and the ring drawn around it.
+    QPointer<QWidget> FHintCard;
+    TSkinPanel *FHintRing = nullptr;
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr char kStoreFileName[] = "Config.ini";
 constexpr char kSetup[] = "setup";
 constexpr char kHistory[] = "History";
+constexpr char kHints24[] = "24Hints";
 
 std::string& programFolderStorage()
 {
@@ -136,7 +137,7 @@ void createHistoryRecords()
 }
 
 bool saveHistory(const std::string& path, const std::string& prefix, std::int32_t count,
-                 std::int32_t right, std::int32_t seconds)
+                 std::int32_t right, std::int32_t seconds, std::int32_t hints)
 {
     if (!isGamePrefix(prefix))
         return true;
@@ -144,8 +145,12 @@ bool saveHistory(const std::string& path, const std::string& prefix, std::int32_
     const std::string countKey = prefix + "Count";
     const std::string rightKey = prefix + "Right";
     const std::string secondsKey = prefix + "Seconds";
-    openStoreForWrite(path).writeIntegers(kHistory,
-                                  {{countKey, count}, {rightKey, right}, {secondsKey, seconds}});
+    if (prefix == "24")
+        openStoreForWrite(path).writeIntegers(kHistory, {{countKey, count}, {rightKey, right},
+                                                         {secondsKey, seconds}, {kHints24, hints}});
+    else
+        openStoreForWrite(path).writeIntegers(
+            kHistory, {{countKey, count}, {rightKey, right}, {secondsKey, seconds}});
     return true;
 }
 
@@ -157,6 +162,8 @@ void loadHistory(const std::string& path, const std::string& prefix, THistory24&
     record.count = ini.readInteger(kHistory, prefix + "Count", 0);
     record.right = ini.readInteger(kHistory, prefix + "Right", 0);
     record.seconds = ini.readInteger(kHistory, prefix + "Seconds", 0);
+    if (prefix == "24")
+        record.hints = ini.readInteger(kHistory, kHints24, 0);
 }
 
 TSetup24 readSetup24(const std::string& path)

@@ -57,11 +57,13 @@ void removeStaleStoreFiles();
 // Writes count, right and seconds to "<prefix>Count", "<prefix>Right" and
 // "<prefix>Seconds" of section "History", in that order, for the prefixes
 // "24" and "ps" (exactly so); any other prefix writes nothing. Returns true.
+// Prefix "24" writes `hints` to "24Hints" after them.
 bool saveHistory(const std::string& path, const std::string& prefix, std::int32_t count,
-                 std::int32_t right, std::int32_t seconds);
+                 std::int32_t right, std::int32_t seconds, std::int32_t hints = 0);
 
 // Reads the three counters of prefix "24" or "ps" into `record` (default 0
-// each); thisSeconds and hisFile stay. Any other prefix reads nothing.
+// each), and for "24" the hints too; thisSeconds and hisFile stay. Any other
+// prefix reads nothing.
 void loadHistory(const std::string& path, const std::string& prefix, THistory24& record);
 
 // The 24-point options of section "setup"; the initial values are the defaults.

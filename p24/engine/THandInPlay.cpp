@@ -89,6 +89,7 @@ void THandInPlay::clearCounters()
     FHistory.count = 0;
     FHistory.right = 0;
     FHistory.seconds = 0;
+    FHistory.hints = 0;
 }
 
 // The dealt hand on the table: dealt cards open, result slots face down, nothing built yet.

@@ -70,7 +70,10 @@ public:
     // One more second on the current problem.
     void tick();
     // Problems dealt, solved and their seconds back to 0; the current problem's seconds stay.
+    // Hints shown go back to 0 with them.
     void clearCounters();
+    // One more hint shown.
+    void countHint() { growCounter(FHistory.hints); }
 
     // A tap on the card in `slot` (0 to 5) and on the operator `code` (1 to 4).
     TTapAnswer tapCard(int slot);

@@ -1,5 +1,6 @@
 #include "uFrame24.h"
 
+#include "THint24.h"
 #include "UntPcards.h"
 #include "framePlay24.h"
 #include "StoreWrite.h"
@@ -26,6 +27,11 @@ constexpr int kCardHeight = 137;
 constexpr int kOpSide = 81;
 constexpr int kStepPixelSize = 24;
 const QColor kOverlay(0, 0, 0, 0x78);
+// The hint button sits between the operators and the bottom row, under the division button;
+// its rings mark what a hint points at in the same calm green.
+constexpr QRect kHintButtonRect(304, 259, 81, 19);
+const QColor kHintColour = TSkinPalette::Green;
+constexpr int kHintRingWidth = 4;
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
 
@@ -215,6 +221,14 @@ TFrame24::TFrame24(QWidget *owner)
     FLayout.place(btnRegain, QRect(0, 0, kOpSide, kOpSide));
     connect(btnRegain, &TSkinButton::clicked, this, &TFrame24::btnRegainClick);
 
+    btnHint = new TSkinButton(QStringLiteral("提示"), this);
+    btnHint->setObjectName(QStringLiteral("btnHint"));
+    TSkinButtonLook hintLook = TSkinButtonLook::solid(kHintColour, 13);
+    hintLook.radius = TSkinMetrics::SmallRadius;
+    btnHint->setLook(hintLook);
+    FLayout.place(btnHint, kHintButtonRect);
+    connect(btnHint, &TSkinButton::clicked, this, &TFrame24::btnHintClick);
+
     pnlMsg = new TSkinPanel(SkinFMXPanel11);
     pnlMsg->setObjectName(QStringLiteral("pnlMsg"));
     pnlMsg->setFillColor(TSkinPalette::White);
@@ -242,6 +256,7 @@ TFrame24::TFrame24(QWidget *owner)
     keys->bind(Qt::Key_Asterisk, pnlGrayMult);
     keys->bind(Qt::Key_Slash, pnlGrayDivi);
     keys->bind(Qt::Key_Backspace, btnRegain);
+    keys->bind(Qt::Key_H, btnHint);
 
     resize(kDesignSize);
 }
@@ -257,6 +272,7 @@ void TFrame24::resizeEvent(QResizeEvent *event)
         FOpOverlays[i]->setGeometry(inner);
     }
     fitStepLines();
+    placeHintMarks();
 }
 
 TCardPanel *TFrame24::findCardPanel(const std::string &name)
@@ -286,6 +302,7 @@ bool TFrame24::hasCards() const { return FHand && FHand->cards(); }
 // Counted as dealt, dealt and put on the table.
 void TFrame24::newPlay()
 {
+    clearHintMarks();
     FHand->dealNewHand(random());
     drawHand();
 }
@@ -345,6 +362,7 @@ void TFrame24::showAnswer(const TTapAnswer &answer)
 
 void TFrame24::CardClick()
 {
+    clearHintMarks();
     auto *layer = qobject_cast<TSkinPanel *>(sender());
     if (layer && hasCards())
         showAnswer(FHand->tapCard(layer->tag()));
@@ -352,6 +370,7 @@ void TFrame24::CardClick()
 
 void TFrame24::pnlGrayAddClick()
 {
+    clearHintMarks();
     auto *overlay = qobject_cast<TSkinPanel *>(sender());
     if (overlay && hasCards())
         showAnswer(FHand->tapOperator(overlay->tag()));
@@ -381,16 +400,75 @@ void TFrame24::chkResult()
     TmrOK->setEnabled(true);
     // A refused write is shown and the game goes on; the hand stays solved and counted.
     guardedStoreWrite([&counters] {
-        saveHistory(counters.hisFile, "24", counters.count, counters.right, counters.seconds);
+        saveHistory(counters.hisFile, "24", counters.count, counters.right, counters.seconds,
+                    counters.hints);
     });
 }
 
 void TFrame24::btnRegainClick()
 {
+    clearHintMarks();
     if (!hasCards())
         return;
     FHand->undo();
     drawHand();
+}
+
+// The next step from where the player stands, in the message strip and read aloud, with its
+// two cards and operator ringed; or, when the steps made lead nowhere, a word to undo, with the
+// undo button ringed. Counted with the hand's counters.
+void TFrame24::btnHintClick()
+{
+    clearHintMarks();
+    if (!hasCards())
+        return;
+    const THint24 hint = hintFor(*FHand);
+    if (hint.kind == THintKind::None)
+        return;
+    FHand->countHint();
+    showMsg(toQString(hint.text()));
+    announce(pnlMsg, toQString(hint.spokenText()));
+    if (hint.kind == THintKind::DeadEnd)
+        markForHint({pnlRegain});
+    else
+        markForHint({pnlCard[size_t(hint.firstSlot)], FOpButtons[size_t(hint.code - OpAdd)],
+                     pnlCard[size_t(hint.secondSlot)]});
+}
+
+void TFrame24::markForHint(const QList<QWidget *> &controls)
+{
+    for (QWidget *control : controls) {
+        auto *ring = new TSkinPanel(this);
+        ring->setObjectName(QStringLiteral("hintMark"));
+        ring->setFillDrawn(false);
+        ring->setCornerRadius(TSkinMetrics::CornerRadius);
+        ring->setBorder(kHintColour, kHintRingWidth);
+        ring->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleDecorative(ring); // the hint is read aloud as it is shown
+        FHintMarks.append({control, ring});
+    }
+    placeHintMarks();
+}
+
+void TFrame24::clearHintMarks()
+{
+    for (const auto &mark : std::as_const(FHintMarks))
+        delete mark.second;
+    FHintMarks.clear();
+}
+
+// A ring lies just around its control, over everything else.
+void TFrame24::placeHintMarks()
+{
+    for (const auto &[control, ring] : std::as_const(FHintMarks)) {
+        if (!control)
+            continue;
+        const QRect around(control->mapTo(this, QPoint(0, 0)), control->size());
+        ring->setGeometry(around.adjusted(-kHintRingWidth / 2, -kHintRingWidth / 2,
+                                          kHintRingWidth / 2, kHintRingWidth / 2));
+        ring->show();
+        ring->raise();
+    }
 }
 
 void TFrame24::TmrMsgTimer()

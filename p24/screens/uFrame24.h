@@ -1,6 +1,6 @@
 #pragma once
 // The 24-point play board: six card slots, four operator buttons, the lines of the first two
-// steps, the undo button and the message strip. The player builds a step by tapping a card,
+// steps, the undo button, the hint button and the message strip. The player builds a step by tapping a card,
 // an operator and a second card; the step's result appears on a new card until one is left.
 // The rules of the hand live in the hand in play (THandInPlay); the board passes taps to it,
 // draws what it answers and, when a hand is solved, shows it on the practice screen.
@@ -13,6 +13,9 @@
 
 #include <QString>
 #include <QWidget>
+
+#include <QList>
+#include <QPointer>
 
 #include <array>
 
@@ -92,6 +95,7 @@ public:
     TMultiColorLabel *lbExp2;
     TSkinPanel *pnlRegain;
     TSkinButton *btnRegain;
+    TSkinButton *btnHint;
     TSkinPanel *pnlMsg;
     TSkinTimer *TmrMsg;
     TSkinTimer *TmrOK;
@@ -103,6 +107,7 @@ private slots:
     void CardClick();
     void pnlGrayAddClick();
     void btnRegainClick();
+    void btnHintClick();
     void TmrMsgTimer();
     void TmrOKTimer();
     void pnlSub1Resize();
@@ -116,6 +121,9 @@ private:
     void chkResult();
     void showMsg(const QString &text);
     void fitStepLines();
+    void markForHint(const QList<QWidget *> &controls);
+    void clearHintMarks();
+    void placeHintMarks();
     TRandomSource &random();
 
     TDesignLayout FLayout;
@@ -124,5 +132,7 @@ private:
     std::array<TSkinPanel *, 4> FOpOverlays{};
     THandInPlay *FHand = nullptr;
     TRandomSource *FRandom = nullptr;
+    // The controls a shown hint points at, each with the ring drawn around it.
+    QList<QPair<QPointer<QWidget>, TSkinPanel *>> FHintMarks;
     TClockRandom FClockRandom;
 };

@@ -53,11 +53,12 @@ void tst_PowerLoss::killedWriterLeavesWholeCounters()
         QVERIFY(games[1].count == games[0].count || games[1].count == games[0].count - 1);
         last = games[0].count;
 
-        // Every line a whole line: the section, six entries, CRLF ends.
+        // Every line a whole line: the section, seven entries (the 24-point hints among them),
+        // CRLF ends.
         QFile file(folder.filePath("Config.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), 9);
         QCOMPARE(lines.front(), QByteArray("[History]\r"));
         QCOMPARE(lines.back(), QByteArray());
     }

@@ -77,6 +77,7 @@ private slots:
     void writesSetupKeysInTheirOrder();
     void saveHistoryWritesOnlyItsGame_data();
     void saveHistoryWritesOnlyItsGame();
+    void saveHistoryReplacesTheHintsInPlace();
     void loadHistoryFillsOnlyTheCounters();
     void storeFileNameIgnoresCase();
     void refusedSaveReportsTheFoldedPath();
@@ -194,11 +195,13 @@ void TestStore::saveHistoryWritesOnlyItsGame_data()
     QTest::addColumn<QByteArray>("after"); // empty: no file
 
     QTest::newRow("first save creates the file")
-        << false << "24" << QByteArray("[History]\r\n24Count=1\r\n24Right=1\r\n24Seconds=9\r\n");
+        << false << "24"
+        << QByteArray("[History]\r\n24Count=1\r\n24Right=1\r\n24Seconds=9\r\n24Hints=2\r\n");
+    // The hints key is missing from the file, so it goes to the end of the section.
     QTest::newRow("24 leaves ps alone")
         << true << "24"
         << QByteArray("[History]\r\n24Count=1\r\n24Right=1\r\n24Seconds=9\r\n"
-                      "psCount=7\r\npsRight=2\r\npsSeconds=30\r\n");
+                      "psCount=7\r\npsRight=2\r\npsSeconds=30\r\n24Hints=2\r\n");
     QTest::newRow("ps leaves 24 alone")
         << true << "ps"
         << QByteArray("[History]\r\n24Count=5\r\n24Right=3\r\n24Seconds=90\r\n"
@@ -216,15 +219,25 @@ void TestStore::saveHistoryWritesOnlyItsGame()
     if (exists)
         putFile(configFile(), kBothCounters);
 
-    QVERIFY(saveHistory(storePath("config.ini"), prefix.toStdString(), 1, 1, 9));
+    QVERIFY(saveHistory(storePath("config.ini"), prefix.toStdString(), 1, 1, 9, 2));
     QCOMPARE(fileBytes(configFile()), after);
+}
+
+void TestStore::saveHistoryReplacesTheHintsInPlace()
+{
+    putFile(configFile(), "[History]\r\n24Count=5\r\n24Right=3\r\n24Seconds=90\r\n24Hints=4\r\n"
+                          "psCount=7\r\n");
+    QVERIFY(saveHistory(storePath(), "24", 6, 3, 90, 5));
+    QCOMPARE(fileBytes(configFile()),
+             QByteArray("[History]\r\n24Count=6\r\n24Right=3\r\n24Seconds=90\r\n24Hints=5\r\n"
+                        "psCount=7\r\n"));
 }
 
 void TestStore::loadHistoryFillsOnlyTheCounters()
 {
     putFile(configFile(), "[HISTORY]\r\n24count=4\r\n24RIGHT=2\r\n24SECONDS=33\r\n"
                           "psCount=many\r\npsRight=1\r\n");
-    THistory24 record{9, 9, 9, 17, "keep"};
+    THistory24 record{9, 9, 9, 17, "keep", 9};
 
     loadHistory(storePath("config.ini"), "24", record);
     QCOMPARE(record.count, 4);
@@ -232,6 +245,7 @@ void TestStore::loadHistoryFillsOnlyTheCounters()
     QCOMPARE(record.seconds, 33);
     QCOMPARE(record.thisSeconds, 17);
     QCOMPARE(record.hisFile, std::string("keep"));
+    QCOMPARE(record.hints, 0); // a file from before hints were counted
 
     loadHistory(storePath("config.ini"), "Ps", record);
     QCOMPARE(record.count, 4);
@@ -240,6 +254,12 @@ void TestStore::loadHistoryFillsOnlyTheCounters()
     QCOMPARE(record.count, 0);
     QCOMPARE(record.right, 1);
     QCOMPARE(record.seconds, 0);
+
+    putFile(configFile(), "[History]\r\n24Count=4\r\n24HINTS=5\r\n");
+    loadHistory(storePath("config.ini"), "24", record);
+    QCOMPARE(record.hints, 5);
+    loadHistory(storePath("config.ini"), "ps", record); // the number-sum game counts no hints
+    QCOMPARE(record.hints, 5);
 }
 
 void TestStore::storeFileNameIgnoresCase()
@@ -397,7 +417,8 @@ void TestStore::writableStoreInReadOnlyFolderIsRewrittenInPlace()
         QSKIP("no process here is bound by permission bits");
     QCOMPARE(result, 0);
     QCOMPARE(fileBytes(configFile()), QByteArray("[History]\r\n24Count=6\r\n24Right=4\r\n24Seconds=100\r\n"
-                                                 "psCount=1\r\npsRight=0\r\npsSeconds=0\r\n"));
+                                                 "psCount=1\r\npsRight=0\r\npsSeconds=0\r\n"
+                                                 "24Hints=0\r\n"));
     QCOMPARE(folderEntries(root), QStringList{"Config.ini"});
 }
 
