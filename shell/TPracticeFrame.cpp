@@ -36,7 +36,7 @@ const QString kShowAnswerCaption = QStringLiteral("看答案");
 const QString kAnswersShownCaption = QStringLiteral("看好了");
 const QString kClearYes = QStringLiteral("是");
 
-// The counters row takes taps; its labels let them through to it.
+// The counters row takes taps, also those on its labels, which pass them on.
 class TCountersRow : public TLabelRow {
 public:
     TCountersRow(QWidget *parent, std::function<void()> onTap)
@@ -188,8 +188,6 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     lbTime = counterLabel(pnlCounters, "lbTime",
                           {QStringLiteral("用时"), QStringLiteral("0"), QStringLiteral("秒")});
     lbTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QWidget *label : {static_cast<QWidget *>(lbHistory), static_cast<QWidget *>(lbTime)})
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     pnlCounters->setLabels(lbHistory, lbTime);
 }
 
