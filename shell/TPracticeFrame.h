@@ -43,8 +43,6 @@ public:
     TPracticeFrame(QWidget *owner, const TPracticeLook &look);
     ~TPracticeFrame() override;
 
-    const std::vector<std::string> &answers() const { return answerList; }
-
     TSkinPicture *imgBG;
     TSkinPanel *pnlTopToolbar;
     TSkinButton *btnBack;
