@@ -1,35 +1,23 @@
 #pragma once
-// The practice screen of the number-sum game. It hosts a fresh board on every visit and
-// surrounds it with the commands 换 牌 (new puzzle), 看答案 (answer list) and 设置 (settings),
-// the seconds of the current puzzle and the counters of puzzles dealt and solved.
-// One of three panels fills the centre: the board, the answer list or the settings.
-// The rules live in the puzzle in play, which outlasts the boards; the screen turns taps into
-// its calls and draws what it says. Settings and counters are read from the store once, when
-// the screen is created; the counters are written at a solve and on clearing, the settings on
-// 确 定. A refused write is shown in the error box and play goes on.
+// The practice screen of the number-sum game, on the practice frame both games share. It hosts
+// a fresh board on every visit; the settings hold the four levels, the automatic next puzzle and
+// the sound. The rules live in the puzzle in play, which outlasts the boards; the screen passes
+// the frame's events and the board's verdicts on to it and draws what it says. Settings and
+// counters are read from the store once, when the screen is created; the counters are written
+// at a solve and on clearing, the settings on 确 定. A refused write is shown in the error box
+// and play goes on.
 
 #include "TPinshu.h"
+#include "TPracticeFrame.h"
 #include "TPuzzleInPlay.h"
 #include "uFramePinshu.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
-#include <string>
-#include <vector>
 
-class QPlainTextEdit;
-class TMessageBoxFrame;
-class TLabelRow;
-class TMultiColorLabel;
 class TRandomSource;
-class TSkinButton;
 class TSkinCheckBox;
-class TSkinListBox;
-class TSkinPanel;
-class TSkinPicture;
-class TSkinTimer;
 
 // The one puzzle, shared by the practice screen and its board; created with the screen.
 extern std::unique_ptr<TPinshu> pinshu;
@@ -39,7 +27,7 @@ extern std::unique_ptr<TPinshu> pinshu;
 // deals with it.
 void setPinshuRandomSource(TRandomSource *source);
 
-class TPlayPinshuFrame : public QWidget {
+class TPlayPinshuFrame : public TPracticeFrame {
     Q_OBJECT
 
 public:
@@ -57,85 +45,44 @@ public:
     TFramePinshu *board() const { return FFramePinshu.data(); }
     TPuzzleInPlay &puzzleInPlay() const { return *FPlay; }
 
-    TSkinPicture *imgBG;
-    TSkinPanel *pnlTopToolbar;
-    TSkinButton *btnBack;
-    TSkinTimer *TimerTime;
-    TSkinPanel *pnlTop;
-    TSkinPanel *pnlTitle;
-    TSkinPicture *imgTitle;
-    TSkinPanel *pnlPlayNew;
-    TSkinButton *btnPlayNew;
-    TSkinPanel *pnlShowAnswer;
-    TSkinButton *btnShowAnswer;
-    TSkinPanel *pnlSetup;
-    TSkinButton *btnSetup;
-    TLabelRow *pnlCounters;
-    TMultiColorLabel *lbHistory;
-    TMultiColorLabel *lbTime;
-    QWidget *pnlCenter;
-    TSkinPanel *pnlAnswer;
-    TSkinListBox *lboxAnswer;
-    TSkinPanel *pnlMainSetup;
-    TSkinPanel *pnlSetupBox;
     TSkinButton *btnDifficulty1;
     TSkinButton *btnDifficulty2;
     TSkinButton *btnDifficulty3;
     TSkinButton *btnDifficulty4;
     TSkinCheckBox *chkAutoNext;
     TSkinCheckBox *chkVoice;
-    TSkinButton *btnClearHistory;
-    TSkinButton *btnSetupOK;
-    TSkinButton *btnSetupCancel;
-    TSkinPanel *pnlHelp;
-    QPlainTextEdit *memoHelp;
-    TSkinPanel *pnlP24;
-
-public slots:
-    // The new-puzzle action: 换 牌, the board's automatic next puzzle, the end of 确 定.
-    void btnPlayNewClick();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void btnBackClick();
-    void btnShowAnswerClick();
-    void btnSetupClick();
-    void btnSetupOKClick();
-    void btnSetupCancelClick();
-    void btnClearHistoryClick();
     void btnDifficulty1Click();
     void btnDifficulty2Click();
     void btnDifficulty3Click();
     void btnDifficulty4Click();
-    void TimerTimeTimer();
+
+protected:
+    QWidget *boardWidget() const override { return FFramePinshu.data(); }
+    const THistory24 &counters() const override;
+    void dealProblem() override;
+    void tickSecond() override;
+    void findAnswers() override;
+    void setupTapped() override { showSetup(); }
+    void setupOpening() override;
+    void setupClosed() override;
+    void setupConfirmed() override;
+    void clearCounters() override;
+    void releaseBoard() override;
 
 private:
-    void buildTop();
     void buildSetupPanel();
-    void layoutTop();
-    void layoutCenter();
-    void layoutSetupBox();
-
     void applyDifficulty();
     void showSetup();
-    void toggleSetup();
-    void hidePanels();
-    void startPlay();
     void loadPsSetup();
     void savePsSetup();
-    void showAnswers();
-    void onClearHistoryAnswer(TMessageBoxFrame *box);
     void chooseDifficulty(int level);
-    void releaseBoard();
-    void showCounters();
     void showPuzzle();
     void followSeconds();
 
     std::unique_ptr<TPuzzleInPlay> FPlay;
     QPointer<TFramePinshu> FFramePinshu;
-    std::vector<std::string> answerList;
 };
 
 extern QPointer<TPlayPinshuFrame> PlayPinshuFrame;

@@ -1,0 +1,143 @@
+#pragma once
+// What both practice screens share, laid out once: the toolbar with 退出, the title, the
+// commands 换 牌, 看答案 and 设置, the counters and the seconds of the current problem, the
+// seconds timer, and a centre that shows the board, the answer list or the settings, one at a
+// time. The settings panel ends with 清除记录's confirmation box, 确 定, 取 消 and the help text.
+// A game's screen derives from it, puts its board, its answer header and its settings into
+// the panels, and says what its model does on each event (the virtuals below); the switching
+// between the panels, which commands are disabled in which mode, and when the seconds run live
+// here.
+
+#include "DesignLayout.h"
+#include "THistory24.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QTextEdit;
+class TLabelRow;
+class TMessageBoxFrame;
+class TMultiColorLabel;
+class TSkinButton;
+class TSkinListBox;
+class TSkinPanel;
+class TSkinPicture;
+class TSkinTimer;
+
+// The texts and pictures by which the two practice screens differ.
+struct TPracticeLook {
+    QString objectName;   // the screen variable's name
+    QString screenName;   // what a screen reader calls the screen
+    QString titlePicture; // resource path of the title
+    QString clearCaption; // the caption of the button that clears the counters
+    QStringList helpLines;
+};
+
+class TPracticeFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    TPracticeFrame(QWidget *owner, const TPracticeLook &look);
+    ~TPracticeFrame() override;
+
+    TSkinPicture *imgBG;
+    TSkinPanel *pnlTopToolbar;
+    TSkinButton *btnBack;
+    TSkinPanel *pnlTop;
+    TSkinPanel *pnlTitle;
+    TSkinPicture *imgTitle;
+    TSkinPanel *pnlPlayNew;
+    TSkinButton *btnPlayNew;
+    TSkinPanel *pnlShowAnswer;
+    TSkinButton *btnShowAnswer;
+    TSkinPanel *pnlSetup;
+    TSkinButton *btnSetup;
+    TLabelRow *pnlCounters;
+    TMultiColorLabel *lbHistory;
+    TMultiColorLabel *lbTime;
+    TSkinPanel *pnlCenter;
+    TSkinPanel *pnlP24;
+    TSkinPanel *pnlAnswer;
+    TSkinListBox *lboxAnswer;
+    TSkinPanel *pnlMainSetup;
+    TSkinButton *btnClearHistory;
+    TSkinButton *btnSetupOK;
+    TSkinButton *btnSetupCancel;
+    TSkinPanel *pnlHelp;
+    QTextEdit *memoHelp;
+    TSkinTimer *TimerTime;
+
+signals:
+    // A tap on the row of the counters and the seconds.
+    void countersTapped();
+
+public slots:
+    // The new-problem action: 换 牌, Enter, and whatever else of the game deals.
+    void btnPlayNewClick();
+
+protected slots:
+    // 看答案 and 看好了: shows the answer list or goes back to the board.
+    void btnShowAnswerClick();
+
+protected:
+    // ---- what each game supplies ----
+    virtual QWidget *boardWidget() const = 0;
+    virtual const THistory24 &counters() const = 0;
+    // Deals and counts a new problem on the board.
+    virtual void dealProblem() = 0;
+    // One second more for the current problem.
+    virtual void tickSecond() = 0;
+    // The answers are about to show: close the problem and fill `answerList`.
+    virtual void findAnswers() = 0;
+    // 设置 was tapped, before its panel opens or closes.
+    virtual void setupTapped() {}
+    // The settings panel opens, or closes however it closes.
+    virtual void setupOpening() {}
+    virtual void setupClosed() {}
+    // 确 定: apply and store the settings; close the panel with `toggleSetup`.
+    virtual void setupConfirmed() = 0;
+    // The counters go to 0, in the record and in the store.
+    virtual void clearCounters() = 0;
+    // 退出: the board goes; the next visit builds another.
+    virtual void releaseBoard() = 0;
+
+    // ---- for the games ----
+    // Controls a game adds are placed on the design surface of 360 x 635, in the coordinates of
+    // their parent there.
+    void placeOnDesign(QWidget *control, const QRect &designRect) { FLayout.place(control, designRect); }
+    // Puts the board into its panel, filling it inside `margins`.
+    void hostBoard(QWidget *board, const QMargins &margins = {});
+    // Hides the panels and the top band and puts the commands in the playing mode.
+    void hidePanels();
+    // Deals the visit's first problem and shows the top band and the board.
+    void startPlay();
+    // Opens the settings panel, or closes it.
+    void toggleSetup();
+    void showCounters();
+    // Lists `answerList`, every line once.
+    void showAnswers();
+
+    void resizeEvent(QResizeEvent *event) override;
+
+    std::vector<std::string> answerList;
+
+private slots:
+    void btnBackClick();
+    void btnSetupClick();
+    void btnSetupOKClick();
+    void btnSetupCancelClick();
+    void btnClearHistoryClick();
+    void TimerTimeTimer();
+
+private:
+    void buildToolbar();
+    void buildTop(const TPracticeLook &look);
+    void buildCenter(const TPracticeLook &look);
+    void onClearHistoryAnswer(TMessageBoxFrame *box);
+    void showBoard(bool shown);
+
+    TDesignLayout FLayout;
+};
