@@ -4,6 +4,7 @@
 #include "uFramePinshu.h"
 #include "MainFrame.h"
 #include "StoreWrite.h"
+#include "TPracticeDays.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
@@ -406,9 +407,11 @@ void TPlayPinshuFrame::TimerTimeTimer()
 void TPlayPinshuFrame::recordSolve()
 {
     followSeconds();
-    guardedStoreWrite([] {
+    guardedStoreWrite([this] {
         saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right,
                     historyPs->seconds);
+        bookUnbooked(history24->hisFile, FPlay->unbookedDay(), TPracticeGame::NumberSum,
+                     localToday(), 0);
     });
 }
 
