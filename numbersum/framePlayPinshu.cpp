@@ -4,6 +4,7 @@
 #include "uFramePinshu.h"
 #include "MainFrame.h"
 #include "StoreWrite.h"
+#include "ProgressFrame.h"
 #include "TPracticeDays.h"
 #include "uDM.h"
 #include "ufrmMain.h"
@@ -146,6 +147,8 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner) : QWidget(owner)
                                : std::make_unique<TPinshu>();
     createHistoryRecords(); // makes whichever record is missing
     FPlay = std::make_unique<TPuzzleInPlay>(*pinshu, *historyPs);
+    openProgressOnTap(pnlCounters, TPracticeGame::NumberSum, TimerTime,
+                      [this]() -> TDayTally & { return FPlay->unbookedDay(); });
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
