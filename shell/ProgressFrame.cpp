@@ -107,7 +107,7 @@ QString summary(const QString &span, const TDayTally &sum)
     if (sum.dealt == 0 && sum.solved == 0)
         return span + QStringLiteral("：还没有练习");
     const int share = sum.dealt > 0 ? std::min(sum.solved, sum.dealt) * 100 / sum.dealt : 100;
-    return span + QStringLiteral("：做了%1题，答对%2题，答对%3%，共%4分钟")
+    return span + QStringLiteral("：做了%1题，答对%2题，正确率%3%，共%4分钟")
                       .arg(sum.dealt)
                       .arg(sum.solved)
                       .arg(share)
@@ -138,6 +138,8 @@ class TCountersTap : public QObject {
 public:
     TCountersTap(QWidget *counters, TPracticeGame game) : QObject(counters), FCounters(counters), FGame(game)
     {
+        // The row let taps through to the screen; now they are its own.
+        counters->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         counters->installEventFilter(this);
         for (QWidget *child : counters->findChildren<QWidget *>())
             child->installEventFilter(this);
@@ -276,6 +278,7 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     lboxDays = new TSkinListBox(this);
     lboxDays->setObjectName(QStringLiteral("lboxDays"));
     lboxDays->setAccessibleName(QStringLiteral("每天的练习"));
+    lboxDays->setFont(skinFont(14)); // a day's line fits the width whole
     placeList();
 
     btnExport = commandButton(this, "btnExport", QStringLiteral("导出表格"), TSkinPalette::DodgerBlue);
@@ -359,10 +362,8 @@ void TProgressFrame::refresh()
     if (FChart) {
         QList<TChartDay> bars;
         for (const TPracticeDay &day : FShown)
-            bars.append({QStringLiteral("%1/%2")
-                             .arg(static_cast<unsigned>(day.date.month()))
-                             .arg(static_cast<unsigned>(day.date.day())),
-                         day.tally.dealt, day.tally.solved});
+            bars.append({QString::number(static_cast<unsigned>(day.date.day())), day.tally.dealt,
+                         day.tally.solved});
         FCharts->showDays(FChart, bars);
     }
 }

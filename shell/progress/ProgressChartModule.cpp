@@ -68,6 +68,7 @@ public:
         view->setObjectName(QStringLiteral("chartProgress"));
         view->setRenderHint(QPainter::Antialiasing);
         view->setFrameShape(QFrame::NoFrame);
+        view->setBackgroundBrush(look.background);
         view->setFocusPolicy(Qt::NoFocus);
         return view;
     }
@@ -88,14 +89,13 @@ public:
         for (const TChartDay &day : days) {
             dealt->append(day.dealt);
             solved->append(day.solved);
-            // A month of captions would overlap: every few days keep theirs.
-            const int every = days.size() > 14 ? 5 : days.size() > 7 ? 2 : 1;
-            const qsizetype fromEnd = days.size() - 1 - labels.size();
-            labels << (fromEnd % every == 0 ? day.label : QString(labels.size(), QChar(0x200B)));
+            labels << day.label;
             most = std::max({most, day.dealt, day.solved});
         }
         auto *categories = static_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).constFirst());
         categories->setCategories(labels);
+        // A month of captions cannot fit under the bars; the lines below the chart give the dates.
+        categories->setLabelsVisible(days.size() <= 14);
         auto *counts = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst());
         const int top = std::max(4, most + (4 - most % 4) % 4);
         counts->setRange(0, top);

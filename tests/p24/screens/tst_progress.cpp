@@ -72,9 +72,12 @@ private slots:
     void withoutTheModuleTheDaysShowAsText();
 
 private:
+    // A tap where the counters row shows, found as a finger finds it.
     void openView()
     {
-        tap(FScreen->lbHistory);
+        QWidget *row = FScreen->lbHistory->parentWidget();
+        const QPoint at = row->mapTo(&FApp->window(), row->rect().center());
+        QTest::mouseClick(FApp->window().windowHandle(), Qt::LeftButton, {}, at);
         QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
     }
     QStringList rows() const { return ProgressFrame->lboxDays->lines(); }
@@ -128,7 +131,7 @@ void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
     QCOMPARE(rows().at(6), monthDay(daysAgo(6)) + QStringLiteral("：做了8题，答对6题，用时360秒"));
     // 1+2+3+4+6 solved of 3+4+5+6+8 dealt, 960 seconds.
     QCOMPARE(ProgressFrame->lbSummary->text(),
-             QStringLiteral("24点近7天：做了27题，答对16题，答对59%，共16分钟"));
+             QStringLiteral("24点近7天：做了27题，答对16题，正确率59%，共16分钟"));
 
     tap(ProgressFrame->btnGamePs);
     QCOMPARE(ProgressFrame->game(), TPracticeGame::NumberSum);
