@@ -70,12 +70,6 @@ std::function<QString(QWidget *)> &exportPathChooser()
     return chooser;
 }
 
-std::function<TDate()> &todayFunction()
-{
-    static std::function<TDate()> today = localToday;
-    return today;
-}
-
 QString gameName(TPracticeGame game)
 {
     return game == TPracticeGame::Points24 ? QStringLiteral("24点") : QStringLiteral("凑数");
@@ -217,8 +211,6 @@ void TProgressFrame::setExportPathChooser(std::function<QString(QWidget *)> choo
     exportPathChooser() = std::move(chooser);
 }
 
-void TProgressFrame::setToday(std::function<TDate()> today) { todayFunction() = std::move(today); }
-
 TProgressFrame::TProgressFrame(QWidget *owner)
     : QWidget(owner), FLayout(kDesignSize)
 {
@@ -351,7 +343,7 @@ std::vector<TPracticeDay> TProgressFrame::daysOf(TPracticeGame game, TDate today
 
 void TProgressFrame::refresh()
 {
-    const TDate today = todayFunction()();
+    const TDate today = localToday();
     const std::vector<TPracticeDay> days = daysOf(FGame, today);
     FShown = practiceWindow(days, today, FDayCount);
     lbSummary->setText(summary(gameName(FGame) + QStringLiteral("近%1天").arg(FDayCount),
@@ -373,7 +365,7 @@ void TProgressFrame::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    const TDate today = todayFunction()();
+    const TDate today = localToday();
     const TDayTally week = addedUp(practiceWindow(daysOf(FGame, today), today, 7));
     announce(this, summary(gameName(FGame) + QStringLiteral("练习进度。本周"), week));
 }
@@ -386,7 +378,6 @@ void TProgressFrame::hideEvent(QHideEvent *event)
     if (gPaused.clock && gPaused.wasRunning)
         gPaused.clock->setEnabled(true);
     gPaused = {};
-    emit left();
 }
 
 void TProgressFrame::resizeEvent(QResizeEvent *event)
@@ -419,7 +410,7 @@ QByteArray TProgressFrame::csv() const
         TPracticeGame game;
         TDayTally tally;
     };
-    const TDate today = todayFunction()();
+    const TDate today = localToday();
     std::vector<TRow> rows;
     for (TPracticeGame game : {TPracticeGame::Points24, TPracticeGame::NumberSum})
         for (const TPracticeDay &day : daysOf(game, today))

@@ -56,8 +56,6 @@ public:
     static void setModuleFolder(const QString &folder);
     // Asks where the CSV file goes; the desktop's save dialog unless set (tests set one).
     static void setExportPathChooser(std::function<QString(QWidget *)> chooser);
-    // The date the view takes for today; the local clock's unless set.
-    static void setToday(std::function<TDate()> today);
 
     TSkinPanel *pnlTopToolbar;
     TSkinButton *btnBack;
@@ -72,10 +70,6 @@ public:
     TSkinListBox *lboxDays;
     TSkinButton *btnExport;
     TSkinButton *btnClearDays;
-
-signals:
-    // The view went away: the practice screen behind carries on.
-    void left();
 
 private slots:
     void btnBackClick();
