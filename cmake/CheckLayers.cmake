@@ -11,7 +11,7 @@ set(layer_rows
   "core         0  -    core/"
   "engine       1  p24  p24/engine/"
   "sum-model    1  sum  no-qt:numbersum/"
-  "store        1  -    shell/AtomicFile. shell/IniFile. shell/uDM."
+  "store        1  -    shell/AtomicFile. shell/IniFile. shell/StoreFile. shell/TPracticeDays. shell/uDM."
   "assets       2  -    assets/"
   "skin         3  -    skin/"
   "shell        4  -    shell/"

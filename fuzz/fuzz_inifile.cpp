@@ -4,9 +4,16 @@
 // the value is written under section/key: the write either refuses the name
 // (and leaves the file alone) or reads back as the value with every other line
 // of the file kept, line ends included.
+// The same file bytes are read as practice days too: what reads back is valid,
+// in date order and at most the kept number of days; a day booked on a date
+// taken from the value reads back with the booking added, and every line
+// outside the game's section stays.
 
 #include "IniFile.h"
+#include "TPracticeDays.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +123,97 @@ void checkOnlyTheEntryChanged(const std::vector<Line>& before, const std::vector
         compareEnd(before[before.size() - 1 - j], after[after.size() - 1 - j]);
 }
 
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+bool isDaysHeader(std::string_view text)
+{
+    const size_t open = text.find('[');
+    const size_t close = text.find(']');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return false;
+    std::string_view name = text.substr(open + 1, close - open - 1);
+    const size_t first = name.find_first_not_of(kBlanks);
+    name = first == std::string_view::npos ? std::string_view() : name.substr(first);
+    name = name.substr(0, name.find_last_not_of(kBlanks) + 1);
+    return sameIniName(name, practiceDaysSection(TPracticeGame::Points24));
+}
+
+bool isHeader(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(kBlanks);
+    return first != std::string_view::npos && text[first] == '[' && text.find(']') != std::string_view::npos;
+}
+
+// The lines of `bytes` outside its first "Days24" section (as the fuzzer's own
+// rough reading finds it; a line it cannot place it keeps).
+std::vector<std::string> linesOutsideDays(std::string_view bytes)
+{
+    std::vector<std::string> kept;
+    bool inside = false;
+    bool seen = false;
+    for (const Line& line : lines(bytes)) {
+        std::string_view body = line.text;
+        if (kept.empty() && !seen && body.starts_with("\xEF\xBB\xBF"))
+            body.remove_prefix(3);
+        if (isHeader(body)) {
+            inside = !seen && isDaysHeader(body);
+            seen = seen || inside;
+        }
+        if (!inside)
+            kept.push_back(line.text);
+    }
+    return kept;
+}
+
+const TPracticeDay* dayOn(const std::vector<TPracticeDay>& days, TDate date)
+{
+    for (const TPracticeDay& day : days) {
+        if (day.date == date)
+            return &day;
+    }
+    return nullptr;
+}
+
+void checkPracticeDays(const std::string& bytes, std::int32_t value)
+{
+    writeFile(bytes);
+    const std::string path = gFile.string();
+    for (TPracticeGame game : {TPracticeGame::Points24, TPracticeGame::NumberSum}) {
+        const std::vector<TPracticeDay> days = readPracticeDays(path, game);
+        if (days.size() > static_cast<size_t>(kKeptPracticeDays))
+            fail("more days than are kept");
+        for (size_t i = 0; i < days.size(); ++i) {
+            if (!days[i].date.ok() || (i > 0 && !(days[i - 1].date < days[i].date)))
+                fail("days out of order or invalid");
+            if (parsePracticeDayKey(practiceDayKey(days[i].date)) != days[i].date
+                || parsePracticeDayValue(practiceDayValue(days[i].tally)) != days[i].tally)
+                fail("a day does not read back as written");
+        }
+    }
+
+    const std::vector<TPracticeDay> before = readPracticeDays(path, TPracticeGame::Points24);
+    const TDate date(std::chrono::sys_days(TDate{std::chrono::year(2000), std::chrono::January,
+                                                 std::chrono::day(1)})
+                     + std::chrono::days(static_cast<std::uint32_t>(value) % 20000));
+    const TDayTally booked{1, 1, 7, 0};
+    try {
+        bookPracticeDay(path, TPracticeGame::Points24, date, booked);
+    } catch (const TIniWriteError&) {
+        return; // a file in a state no write may touch
+    }
+    const std::vector<TPracticeDay> after = readPracticeDays(path, TPracticeGame::Points24);
+    const TPracticeDay* was = dayOn(before, date);
+    const TPracticeDay* now = dayOn(after, date);
+    const bool dropped = after.size() == static_cast<size_t>(kKeptPracticeDays)
+                         && date < after.front().date;
+    if (!dropped && (!now || now->tally.dealt != (was ? std::min<std::int64_t>(
+                                                     std::int64_t{was->tally.dealt} + 1, INT32_MAX)
+                                                          : 1)))
+        fail("the booked day does not read back");
+    if (linesOutsideDays(bytes) != linesOutsideDays(readFile()))
+        fail("a line outside the days changed");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -155,6 +253,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         reader.readBool(section, key, true);
         reader.readInteger("History", "24Count", 0);
     }
+
+    checkPracticeDays(before, value);
+    writeFile(before);
 
     try {
         TIniFile(gFile).writeInteger(section, key, value);

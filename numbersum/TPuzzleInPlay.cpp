@@ -21,6 +21,7 @@ void TPuzzleInPlay::deal()
 {
     FVerdict = TSumVerdict::None;
     growCounter(FHistory.count);
+    growCounter(FDay.dealt);
     applyPinshuLevel(FPuzzle, FPuzzle.difficulty);
     FPuzzle.dealWithinBounds();
     setCanPlay(true);
@@ -47,6 +48,7 @@ TSumVerdict TPuzzleInPlay::push(int position)
         FSecondsRunning = false;
         growCounter(FHistory.right);
         growCounter(FHistory.seconds, FHistory.thisSeconds);
+        growCounter(FDay.solved);
     } else if (sum() > target()) {
         FVerdict = TSumVerdict::Wrong;
     } else {
@@ -87,8 +89,10 @@ void TPuzzleInPlay::openSettings()
 
 void TPuzzleInPlay::tickSecond()
 {
-    if (FSecondsRunning)
-        growCounter(FHistory.thisSeconds);
+    if (!FSecondsRunning)
+        return;
+    growCounter(FHistory.thisSeconds);
+    growCounter(FDay.seconds);
 }
 
 void TPuzzleInPlay::clearHistory()

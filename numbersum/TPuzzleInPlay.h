@@ -9,6 +9,7 @@
 // is counted twice because a solved puzzle stays closed until the next deal.
 // The board and the practice screen pass taps on and draw what it says. Standard library only.
 
+#include "TDayTally.h"
 #include "THistory24.h"
 #include "TPinshu.h"
 
@@ -76,8 +77,13 @@ public:
 
     // One second of the current puzzle, while its seconds run.
     void tickSecond();
-    // Dealt, solved and their seconds go back to 0; the current puzzle's seconds stay.
+    // Dealt, solved and their seconds go back to 0; the current puzzle's seconds and the
+    // day's tally stay.
     void clearHistory();
+    // Dealt, solved and running seconds since the practice day was last booked.
+    TDayTally &unbookedDay() { return FDay; }
+    // One more hint shown, in the day's tally.
+    void countHint() { growCounter(FDay.hints); }
 
 private:
     // Opens the puzzle with every card released, or closes it keeping what is pushed.
@@ -86,6 +92,7 @@ private:
 
     TPinshu &FPuzzle;
     THistory24 &FHistory;
+    TDayTally FDay;
     TSumVerdict FVerdict = TSumVerdict::None;
     bool FSecondsRunning = false;
 };

@@ -2,6 +2,8 @@
 
 #include "uFramePinshu.h"
 #include "StoreWrite.h"
+#include "ProgressFrame.h"
+#include "TPracticeDays.h"
 #include "uDM.h"
 
 #include "SkinButton.h"
@@ -56,6 +58,8 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
                                : std::make_unique<TPinshu>();
     createHistoryRecords(); // makes whichever record is missing
     FPlay = std::make_unique<TPuzzleInPlay>(*pinshu, *historyPs);
+    openProgressOnTap(this, TPracticeGame::NumberSum,
+                      [this]() -> TDayTally & { return FPlay->unbookedDay(); });
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
@@ -147,9 +151,11 @@ void TPlayPinshuFrame::tickSecond() { FPlay->tickSecond(); }
 void TPlayPinshuFrame::recordSolve()
 {
     followSeconds();
-    guardedStoreWrite([] {
+    guardedStoreWrite([this] {
         saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right,
                     historyPs->seconds);
+        bookUnbooked(history24->hisFile, FPlay->unbookedDay(), TPracticeGame::NumberSum,
+                     localToday());
     });
 }
 

@@ -245,6 +245,7 @@ void TFramePinshu::btnHintClick()
     const TSumHint hint = hintFor(FPuzzle);
     if (hint.kind == TSumHint::TKind::None)
         return;
+    FPuzzle.countHint();
     TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
     FHintCard = cards[hint.position];
     FHintRing = new TSkinPanel(pnlCards);

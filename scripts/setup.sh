@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  # the progress chart module (Qt Charts; its CMake package needs Qt OpenGL's)
+  qt6-charts-dev libqt6opengl6-dev
   libbenchmark-dev
   # the accessibility tests switch Qt's accessibility on under the offscreen platform
   qt6-base-private-dev

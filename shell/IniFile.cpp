@@ -237,6 +237,29 @@ std::int32_t TIniFile::readInteger(std::string_view section, std::string_view ke
     return text ? parseInt32(*text).value_or(def) : def;
 }
 
+std::vector<TIniFile::TTextPair> TIniFile::readSection(std::string_view section)
+{
+    if (!FSnapshot)
+        FSnapshot = readBytes(resolvedPath()).value_or(std::string());
+    const std::vector<TLine> lines = splitLines(*FSnapshot);
+    std::vector<TTextPair> entries;
+    bool inside = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TParsedLine line = parseLine(lineBody(lines, i));
+        if (line.kind == TParsedLine::Section) {
+            if (inside)
+                break;
+            inside = sameIniName(line.name, section);
+        } else if (line.kind == TParsedLine::Entry && inside) {
+            const bool known = std::ranges::any_of(
+                entries, [&](const TTextPair& entry) { return sameIniName(entry.first, line.name); });
+            if (!known)
+                entries.emplace_back(std::string(line.name), std::string(line.value));
+        }
+    }
+    return entries;
+}
+
 bool TIniFile::readBool(std::string_view section, std::string_view key, bool def)
 {
     return readInteger(section, key, def ? 1 : 0) != 0;
@@ -269,6 +292,77 @@ void setEntry(std::vector<TLine>& lines, std::string_view section, std::string_v
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the first section named `section`, its header included: [first, last).
+std::optional<std::pair<size_t, size_t>> sectionLines(const std::vector<TLine>& lines,
+                                                      std::string_view section)
+{
+    std::optional<size_t> first;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TParsedLine line = parseLine(lineBody(lines, i));
+        if (line.kind != TParsedLine::Section)
+            continue;
+        if (first)
+            return std::pair{*first, i};
+        if (sameIniName(line.name, section))
+            first = i;
+    }
+    if (first)
+        return std::pair{*first, lines.size()};
+    return std::nullopt;
+}
+
+} // namespace
+
+void TIniFile::replaceSection(std::string_view section, const std::vector<TTextPair>& entries)
+{
+    checkName(section, "]", "", "section");
+    for (const TTextPair& entry : entries) {
+        checkName(entry.first, "=", ";#[", "key");
+        if (entry.second.find_first_of("\r\n") != std::string::npos)
+            throw std::invalid_argument("an INI value holds a line break");
+    }
+
+    const fs::path file = resolvedPath();
+    const std::optional<std::string> bytes = readBytes(file);
+    if (!bytes)
+        throw TIniWriteError(file);
+    std::vector<TLine> lines = splitLines(*bytes);
+
+    std::vector<TLine> replacement;
+    if (!entries.empty()) {
+        replacement.push_back({std::string("[").append(section).append("]"), std::string(kLineEnd)});
+        for (const TTextPair& entry : entries)
+            replacement.push_back({entry.first + "=" + entry.second, std::string(kLineEnd)});
+    }
+    size_t pos = lines.size();
+    if (const auto range = sectionLines(lines, section)) {
+        pos = range->first;
+        // A byte order mark belongs to the file, not to the section that follows it.
+        if (pos == 0 && lines[0].text.starts_with(kByteOrderMark)) {
+            if (replacement.empty())
+                replacement.push_back({std::string(kByteOrderMark), {}});
+            else
+                replacement[0].text.insert(0, kByteOrderMark);
+        }
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->first),
+                    lines.begin() + static_cast<std::ptrdiff_t>(range->second));
+    }
+    if (!replacement.empty() && pos > 0 && lines[pos - 1].eol.empty())
+        lines[pos - 1].eol = kLineEnd;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), replacement.begin(),
+                 replacement.end());
+
+    std::string updated = joinLines(lines);
+    try {
+        replaceFileAtomically(file, updated);
+    } catch (const std::system_error&) {
+        throw TIniWriteError(file);
+    }
+    FSnapshot = std::move(updated);
+}
 
 void TIniFile::writeValues(std::string_view section, const std::vector<TTextEntry>& entries)
 {

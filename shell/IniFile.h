@@ -61,6 +61,16 @@ public:
     using TEntry = std::pair<std::string_view, std::int32_t>;
     void writeIntegers(std::string_view section, std::initializer_list<TEntry> entries);
 
+    // Every entry of a section as key and value text, in file order; of a key written twice
+    // only the first.
+    using TTextPair = std::pair<std::string, std::string>;
+    std::vector<TTextPair> readSection(std::string_view section);
+    // Makes the first section of that name hold exactly `entries`, in that order, with one
+    // replacement of the file; its other lines go. An empty list removes the section; a
+    // missing section is added at the end of the file. Every line outside it keeps its bytes.
+    // Throws as the other writes do, and std::invalid_argument for a value with a line break.
+    void replaceSection(std::string_view section, const std::vector<TTextPair>& entries);
+
 private:
     std::filesystem::path resolvedPath() const;
     std::optional<std::string> readValue(std::string_view section, std::string_view key);

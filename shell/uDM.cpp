@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "IniFile.h"
+#include "StoreFile.h"
 
 #include <unistd.h>
 
@@ -204,4 +205,14 @@ void writeSetupPs(const std::string& path, const TSetupPs& setup)
     openStoreForWrite(path).writeIntegers(kSetup, {{"psPlayVoice", setup.playVoice},
                                            {"psDifficulty", setup.difficulty},
                                            {"psAutoNext", setup.autoNext}});
+}
+
+TIniFile openStoreForReading(const std::string& path)
+{
+    return openStore(path);
+}
+
+TIniFile openStoreForWriting(const std::string& path)
+{
+    return openStoreForWrite(path);
 }

@@ -77,12 +77,17 @@ TCards& THandInPlay::table() const
 void THandInPlay::dealNewHand(TRandomSource& random)
 {
     growCounter(FHistory.count);
+    growCounter(FDay.dealt);
     table().deal(random);
     initPlay();
     FHistory.thisSeconds = 0;
 }
 
-void THandInPlay::tick() { growCounter(FHistory.thisSeconds); }
+void THandInPlay::tick()
+{
+    growCounter(FHistory.thisSeconds);
+    growCounter(FDay.seconds);
+}
 
 void THandInPlay::clearCounters()
 {
@@ -199,6 +204,7 @@ TTapAnswer THandInPlay::chkResult(int ical)
     if (solved) {
         growCounter(FHistory.right);
         growCounter(FHistory.seconds, FHistory.thisSeconds);
+        growCounter(FDay.solved);
         cards.canplay = false;
     }
     cards.setcardstate(CardStateClosed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TDayTally.h"
 #include "THistory24.h"
 #include "TRandomSource.h"
 #include "UntPcards.h"
@@ -47,7 +48,7 @@ struct TCardInPlay {
 // The 24-point hand in play, between the board's taps and the card set. It builds a step from
 // card, operator, card, applies the step rule, puts results on the result slots, judges the
 // last step, puts the dealt hand back after a miss or an undo, and keeps the visit's counters
-// (dealt, solved, seconds) in the counters record. The cards show themselves through their
+// (dealt, solved, seconds) in the counters record, and the day's tally for the practice days. The cards show themselves through their
 // panels; the board draws the rest from what this model answers: the step text and lines, the
 // chosen operator, whether undo is offered, and the message of each tap.
 //
@@ -64,16 +65,22 @@ public:
     void setCards(TCards* cards);
     TCards* cards() const { return FCards; }
     const THistory24& counters() const { return FHistory; }
+    // Dealt, solved and clock seconds since the practice day was last booked.
+    TDayTally& unbookedDay() { return FDay; }
 
     // A new hand: counted as dealt, dealt from `random`, put on the table, its seconds from 0.
     void dealNewHand(TRandomSource& random);
     // One more second on the current problem.
     void tick();
-    // Problems dealt, solved and their seconds back to 0; the current problem's seconds stay.
-    // Hints shown go back to 0 with them.
+    // Problems dealt, solved and their seconds back to 0, hints shown with them; the current
+    // problem's seconds and the day's tally stay.
     void clearCounters();
-    // One more hint shown.
-    void countHint() { growCounter(FHistory.hints); }
+    // One more hint shown, in the totals and in the day's tally.
+    void countHint()
+    {
+        growCounter(FHistory.hints);
+        growCounter(FDay.hints);
+    }
 
     // A tap on the card in `slot` (0 to 5) and on the operator `code` (1 to 4).
     TTapAnswer tapCard(int slot);
@@ -111,6 +118,7 @@ private:
     TTapAnswer chkResult(int ical);
 
     THistory24& FHistory;
+    TDayTally FDay;
     TCards* FCards = nullptr;
     std::string FStepText;
     std::array<std::string, 2> FStepLines;

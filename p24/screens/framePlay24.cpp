@@ -4,6 +4,7 @@
 #include "UntPcards.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
+#include "ProgressFrame.h"
 #include "StoreWrite.h"
 #include "uDM.h"
 
@@ -65,6 +66,8 @@ TPlay24Frame::TPlay24Frame(QWidget *owner)
     // The counters record exists before any game screen (the home screen creates it).
     loadHistory(history24->hisFile, "24", *history24);
     FHand = std::make_unique<THandInPlay>(*history24);
+    openProgressOnTap(this, TPracticeGame::Points24,
+                      [this]() -> TDayTally & { return FHand->unbookedDay(); });
 }
 
 TPlay24Frame::~TPlay24Frame() = default;

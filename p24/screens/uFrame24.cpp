@@ -4,6 +4,7 @@
 #include "UntPcards.h"
 #include "framePlay24.h"
 #include "StoreWrite.h"
+#include "TPracticeDays.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
@@ -399,9 +400,11 @@ void TFrame24::chkResult()
     }
     TmrOK->setEnabled(true);
     // A refused write is shown and the game goes on; the hand stays solved and counted.
-    guardedStoreWrite([&counters] {
+    guardedStoreWrite([this, &counters] {
         saveHistory(counters.hisFile, "24", counters.count, counters.right, counters.seconds,
                     counters.hints);
+        bookUnbooked(counters.hisFile, FHand->unbookedDay(), TPracticeGame::Points24,
+                     localToday());
     });
 }
 

@@ -76,6 +76,7 @@ private slots:
     void countersAndSeconds_data();
     void countersAndSeconds();
     void answersCloseThePuzzleUntilTheNextDeal();
+    void theDayTallyKeepsWhatClearingForgets();
     void theChosenLevelDealsTheNextPuzzle_data();
     void theChosenLevelDealsTheNextPuzzle();
 };
@@ -235,6 +236,23 @@ void TestPuzzleInPlay::countersAndSeconds()
     QCOMPARE(f.counters.seconds, seconds);
     QCOMPARE(f.counters.thisSeconds, thisSeconds);
     QCOMPARE(f.play.secondsRunning(), running);
+}
+
+// Deals, solves and running seconds go to the day's tally too; the settings stop its seconds.
+void TestPuzzleInPlay::theDayTallyKeepsWhatClearingForgets()
+{
+    TPlayFixture f(repeated(kLevel3Deal, 3));
+    f.play.deal();
+    f.play.tickSecond();
+    tapAll(f.play, {2, 6});
+    f.play.tickSecond(); // stopped by the solve
+    f.play.deal();
+    f.play.tickSecond();
+    f.play.openSettings();
+    f.play.tickSecond();
+    f.play.clearHistory();
+    QCOMPARE(f.counters.count, 0);
+    QCOMPARE(f.play.unbookedDay(), (TDayTally{2, 1, 2, 0}));
 }
 
 void TestPuzzleInPlay::answersCloseThePuzzleUntilTheNextDeal()

@@ -127,6 +127,8 @@ void tst_Bundle::bundleHoldsTheProgramItsSoundsAndItsDesktopFiles()
     QVERIFY(licence.readLine().trimmed() == "GNU GENERAL PUBLIC LICENSE");
     QVERIFY(licence.readLine().trimmed().startsWith("Version 3"));
     QVERIFY(loadsAsSoundModule(cuePlayerModulePath(cuePlayerModuleFolder(bundleFile(QString())))));
+    QVERIFY(loadsAsProgressModule(
+        progressChartModulePath(cuePlayerModuleFolder(bundleFile(QString())))));
 
     QFile entry(bundleFile(QStringLiteral("tallyo.desktop")));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -85,6 +85,7 @@ void tst_Deb::packageHoldsTheSystemLayout()
         QStringLiteral("usr/lib/tallyo/tallyo"),
         QStringLiteral("usr/lib/tallyo/store-in-home"),
         QStringLiteral("usr/lib/tallyo/modules/libtallyo-sound.so"),
+        QStringLiteral("usr/lib/tallyo/modules/libtallyo-progress.so"),
         QStringLiteral("usr/bin/tallyo"),
         "usr/share/applications/" + kAppId + ".desktop",
         "usr/share/metainfo/" + kAppId + ".metainfo.xml",
@@ -105,6 +106,8 @@ void tst_Deb::packageHoldsTheSystemLayout()
     QCOMPARE(command.symLinkTarget(), unpacked(QStringLiteral("usr/lib/tallyo/tallyo")));
     QVERIFY(QFileInfo(unpacked(QStringLiteral("usr/lib/tallyo/tallyo"))).isExecutable());
     QVERIFY(loadsAsSoundModule(unpacked(QStringLiteral("usr/lib/tallyo/modules/libtallyo-sound.so"))));
+    QVERIFY(loadsAsProgressModule(
+        unpacked(QStringLiteral("usr/lib/tallyo/modules/libtallyo-progress.so"))));
     QCOMPARE(cuePlayerModulePath(cuePlayerModuleFolder(unpacked(QStringLiteral("usr/lib/tallyo")))),
              unpacked(QStringLiteral("usr/lib/tallyo/modules/libtallyo-sound.so")));
 }
@@ -126,7 +129,7 @@ void tst_Deb::packageDependsOnWhatTheProgramLoads()
     // plug-in (libqt6gui6), the SVG icon engine, the GStreamer back end and mp3 decoding, the
     // CJK font.
     for (const char *name : {"libc6", "libstdc++6", "libqt6widgets6", "libqt6multimedia6",
-                             "libqt6svg6", "libqt6gui6",
+                             "libqt6svg6", "libqt6gui6", "libqt6charts6",
                              "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good",
                              "fonts-noto-cjk"})
         QVERIFY2(names.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + " in " + depends));

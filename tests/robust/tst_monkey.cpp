@@ -15,6 +15,7 @@
 #include "uFrame24.h"
 #include "IniFile.h"
 #include "MainFrame.h"
+#include "ProgressFrame.h"
 #include "TApplication.h"
 #include "uDM.h"
 #include "ufrmMain.h"
@@ -557,6 +558,8 @@ void tst_Monkey::randomPlayKeepsEveryRule()
     const std::uint64_t events = envNumber("TALLYO_MONKEY_EVENTS", 3000);
     qInfo("monkey: seed %llu, %llu events", qulonglong(seed), qulonglong(events));
 
+    // The desktop's save dialog is no control of ours to tap: the player cancels it.
+    TProgressFrame::setExportPathChooser([](QWidget *) { return QString(); });
     TSeededRandom gameRandom(seed);
     setBoardRandomSource(&gameRandom);
     setPinshuRandomSource(&gameRandom);

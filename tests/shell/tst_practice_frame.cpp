@@ -110,10 +110,16 @@ void tst_PracticeFrame::countersRowShowsTheRecordAndReportsATap()
     tap(screen->btnPlayNew);
     QCOMPARE(screen->lbHistory->text(), QStringLiteral("已做题数：8　解答正确：2"));
 
-    // Anywhere on the row, over either line, is one tap; a command beside it is none.
+    // Anywhere on the row, over either line, is one tap (it opens the progress view, left
+    // again with the back key); a command beside it is none.
     QSignalSpy taps(screen, &TPracticeFrame::countersTapped);
-    touchOver(screen->lbHistory);
-    touchOver(screen->lbTime);
+    for (QWidget *line : {static_cast<QWidget *>(screen->lbHistory),
+                          static_cast<QWidget *>(screen->lbTime)}) {
+        touchOver(line);
+        QCOMPARE(FApp->window().currentFrame()->objectName(), QStringLiteral("ProgressFrame"));
+        FApp->window().ReturnFrame();
+        QCOMPARE(FApp->window().currentFrame(), screen);
+    }
     touchOver(screen->btnSetup);
     QCOMPARE(taps.count(), 2);
     QVERIFY(screen->pnlMainSetup->isVisible());

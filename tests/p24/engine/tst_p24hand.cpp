@@ -292,6 +292,8 @@ void TestP24Hand::wrongLastResultPutsTheHandBackAndCountsNothing()
     QCOMPARE(hand.counters.right, 1);
     QCOMPARE(hand.counters.seconds, 2); // the seconds since the deal
     QCOMPARE(hand.counters.count, 1);
+    // The day's tally: the deal, the solve and every second on the clock.
+    QCOMPARE(hand.hand.unbookedDay(), (TDayTally{1, 1, 2, 0}));
 }
 
 void TestP24Hand::dealCountsAndRestartsTheSeconds()
@@ -320,6 +322,7 @@ void TestP24Hand::dealCountsAndRestartsTheSeconds()
     QCOMPARE(counters.seconds, 0);
     QCOMPARE(counters.thisSeconds, 1);
     QCOMPARE(&hand.counters(), &counters);
+    QCOMPARE(hand.unbookedDay(), (TDayTally{1, 0, 1, 0})); // clearing the counters keeps the day
 }
 
 void TestP24Hand::undoPutsTheDealtHandBackWhileItIsInPlay()

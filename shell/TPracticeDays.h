@@ -1,0 +1,70 @@
+#pragma once
+// The practice days: for each game and each day played, the problems dealt and solved, the
+// seconds spent and the hints shown, so a parent sees whether and how the child practised.
+// They live in Config.ini beside the counters, one section per game ("Days24", "DaysPs"), one
+// line per day: "2026-12-17=3,2,95,0". The other sections never change for them.
+//
+// A game gathers its day in the tally of its model in play and books it with each save of its
+// counters, on the date the clock shows at that moment: a problem dealt before midnight and
+// solved after counts on the day it was solved. A clock set back simply adds to the earlier
+// date's line; lines stay in date order, and only the oldest dates beyond the newest 366 are
+// dropped, so no clock change loses a day that is kept.
+// Lines that are not a valid date with four whole non-negative numbers are skipped when read
+// and dropped at the next booking. Standard library only.
+
+#include "TDayTally.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TPracticeGame { Points24, NumberSum };
+
+using TDate = std::chrono::year_month_day;
+
+struct TPracticeDay {
+    TDate date;
+    TDayTally tally;
+
+    bool operator==(const TPracticeDay&) const = default;
+};
+
+inline constexpr int kKeptPracticeDays = 366;
+
+// The store section of a game's days.
+const char* practiceDaysSection(TPracticeGame game);
+
+// "2026-12-17" and back; nullopt for anything but a valid date in exactly that form.
+std::string practiceDayKey(TDate date);
+std::optional<TDate> parsePracticeDayKey(std::string_view key);
+// "3,2,95,0" and back; nullopt unless four non-negative 32-bit decimal numbers.
+std::string practiceDayValue(const TDayTally& tally);
+std::optional<TDayTally> parsePracticeDayValue(std::string_view value);
+
+// The game's readable days in date order, at most the newest kKeptPracticeDays.
+std::vector<TPracticeDay> readPracticeDays(const std::string& path, TPracticeGame game);
+
+// Adds `tally` to the line of `day`; with one replacement of the section. Throws as the
+// store's writes do.
+void bookPracticeDay(const std::string& path, TPracticeGame game, TDate day,
+                     const TDayTally& tally);
+
+// Books `unbooked` on `day` in the store at `path` and empties it; when the write throws the
+// tally stays for the next booking. Nothing is written for an empty tally.
+void bookUnbooked(const std::string& path, TDayTally& unbooked, TPracticeGame game, TDate day);
+
+// Removes the game's days from the store.
+void clearPracticeDays(const std::string& path, TPracticeGame game);
+
+// The date of the local clock.
+TDate localToday();
+
+// The `count` calendar days ending with `today`, oldest first, each with its tally (zero for a
+// day not played). `extraToday` is added to today's: what is played but not yet booked.
+std::vector<TPracticeDay> practiceWindow(const std::vector<TPracticeDay>& days, TDate today,
+                                         int count, const TDayTally& extraToday = {});
+
+// The tallies of `days` added up.
+TDayTally addedUp(const std::vector<TPracticeDay>& days);
