@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   libbenchmark-dev
+  # full screen asks the X server whether a window manager runs
+  libxcb1-dev
   # the accessibility tests switch Qt's accessibility on under the offscreen platform
   qt6-base-private-dev
   # the INI fuzzer: clang with its libFuzzer and sanitizer run-times

@@ -2,6 +2,7 @@
 
 #include "PhoneSurface.h"
 #include "WindowEvents.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -74,7 +75,8 @@ void TFullScreen::setOn(bool on)
         FWindow->showFullScreen();
         // Where no window manager does it. Through the window handle, as the widget's own
         // geometry would take the window out of full screen again.
-        if (FWindow->geometry() != target->geometry())
+        if (!windowManagerPlaces(*FWindow->windowHandle())
+            && FWindow->geometry() != target->geometry())
             FWindow->windowHandle()->setGeometry(target->geometry());
     } else {
         FZoom.restore();
