@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -88,10 +89,28 @@ void TFullScreen::setOn(bool on)
     placeSurface();
 }
 
+// Whatever appears on the surface or leaves it (a screen, a veil over one, a panel) may change
+// its edges. Sampled once the shown widgets have been laid out; many at once count once.
+void TFullScreen::sampleMarginsSoonIfShownOn(QObject *watched)
+{
+    if (!FOn || FSamplePending || !watched->isWidgetType()
+        || !FSurface->isAncestorOf(static_cast<QWidget *>(watched)))
+        return;
+    FSamplePending = true;
+    QTimer::singleShot(0, this, [this] {
+        FSamplePending = false;
+        sampleMargins();
+    });
+}
+
 // F11 is taken here, before any control sees it, and switches once per physical press
 // however long it is held.
 bool TFullScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        sampleMarginsSoonIfShownOn(watched);
+        return false;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || !goesToWindow(watched, FWindow))
         return false;
