@@ -10,6 +10,8 @@ packages=(
   # the progress chart module (Qt Charts; its CMake package needs Qt OpenGL's)
   qt6-charts-dev libqt6opengl6-dev
   libbenchmark-dev
+  # full screen asks the X server whether a window manager runs
+  libxcb1-dev
   # the accessibility tests switch Qt's accessibility on under the offscreen platform
   qt6-base-private-dev
   # the INI fuzzer: clang with its libFuzzer and sanitizer run-times

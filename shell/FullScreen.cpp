@@ -2,10 +2,12 @@
 
 #include "PhoneSurface.h"
 #include "WindowEvents.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -74,7 +76,8 @@ void TFullScreen::setOn(bool on)
         FWindow->showFullScreen();
         // Where no window manager does it. Through the window handle, as the widget's own
         // geometry would take the window out of full screen again.
-        if (FWindow->geometry() != target->geometry())
+        if (!windowManagerPlaces(*FWindow->windowHandle())
+            && FWindow->geometry() != target->geometry())
             FWindow->windowHandle()->setGeometry(target->geometry());
     } else {
         FZoom.restore();
@@ -86,10 +89,28 @@ void TFullScreen::setOn(bool on)
     placeSurface();
 }
 
+// Whatever appears on the surface or leaves it (a screen, a veil over one, a panel) may change
+// its edges. Sampled once the shown widgets have been laid out; many at once count once.
+void TFullScreen::sampleMarginsSoonIfShownOn(QObject *watched)
+{
+    if (!FOn || FSamplePending || !watched->isWidgetType()
+        || !FSurface->isAncestorOf(static_cast<QWidget *>(watched)))
+        return;
+    FSamplePending = true;
+    QTimer::singleShot(0, this, [this] {
+        FSamplePending = false;
+        sampleMargins();
+    });
+}
+
 // F11 is taken here, before any control sees it, and switches once per physical press
 // however long it is held.
 bool TFullScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        sampleMarginsSoonIfShownOn(watched);
+        return false;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || !goesToWindow(watched, FWindow))
         return false;

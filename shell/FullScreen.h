@@ -4,7 +4,8 @@
 // The surface (see PhoneSurface.h) is always 359 x 733 logical pixels. In full screen the
 // screen's pixel ratio is raised until the surface fills the screen's height (or width), so
 // every text and picture is drawn afresh at the new size; the surface sits centred and the
-// margins around it continue the current screen's edges.
+// margins around it continue the current screen's edges, taken afresh whenever something on the
+// surface appears or goes (a screen, a veil laid over one).
 //
 // F11 is watched on its way to the focused control, so it works whatever has the focus; that
 // costs one key test per event of the program.
@@ -38,10 +39,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void sampleMarginsSoonIfShownOn(QObject *watched);
+
     QWidget *FWindow;
     QWidget *FSurface;
     TSurfaceMargins *FMargins;
     bool FOn = false;
+    bool FSamplePending = false;
     TScreenZoom FZoom;
     QRect FWindowGeometry; // where the window was before full screen
     TOnePressAction FKeyPress;

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -152,6 +153,137 @@ void verifyTextFits(QWidget *control)
                             .arg(control->width())));
 }
 
+// How far apart two colours are, channel by channel.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+}
+
+// What the margins show around the surface, as the window draws them.
+struct TMarginPicture {
+    QImage window;  // in device pixels
+    QRect surface;  // in device pixels, its edges rounded outwards
+    qreal ratio;    // device pixels to one logical pixel
+
+    // The pixels of one line (a column when `vertical`) at `at`, over `range`.
+    QList<QRgb> line(bool vertical, int at, int from, int to) const
+    {
+        QList<QRgb> pixels;
+        for (int i = from; i <= to; ++i)
+            pixels.append(vertical ? window.pixel(at, i) : window.pixel(i, at));
+        return pixels;
+    }
+};
+
+TMarginPicture marginPicture(TfrmMain &window)
+{
+    QCoreApplication::processEvents(); // the margins take the surface's edges afresh
+    const qreal ratio = window.devicePixelRatio();
+    const QRect area = window.surface()->geometry();
+    const QRectF device(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    return {window.grab().toImage().convertToFormat(QImage::Format_RGB32), device.toAlignedRect(),
+            ratio};
+}
+
+// No column along the surface's left and right borders (and no row along its top and bottom)
+// stands out from both its neighbours over a stretch: a line of the window's grey, or a device
+// pixel shared with what lies beneath, would. (A shape's curved edge crossing the border stands
+// out for a pixel or two.)
+void verifyNoSeam(const TMarginPicture &picture)
+{
+    constexpr int kLine = 8;
+    const QRect s = picture.surface;
+    const QImage &image = picture.window;
+    const auto spike = [](QRgb before, QRgb at, QRgb after) {
+        return colourDistance(before, after) <= 3 && colourDistance(at, before) > 3
+               && colourDistance(at, after) > 3;
+    };
+    const auto verifyLines = [&](bool vertical, int border) {
+        const int across = vertical ? image.width() : image.height();
+        for (int at = std::max(1, border - 4); at <= std::min(across - 2, border + 4); ++at) {
+            int run = 0;
+            for (int along = vertical ? s.top() : s.left(); along <= (vertical ? s.bottom() : s.right()); ++along) {
+                const auto pixel = [&](int offset) {
+                    return vertical ? image.pixel(at + offset, along) : image.pixel(along, at + offset);
+                };
+                run = spike(pixel(-1), pixel(0), pixel(1)) ? run + 1 : 0;
+                QVERIFY2(run < kLine, qPrintable(QStringLiteral("a seam through %1 at %2")
+                                                     .arg(at).arg(along)));
+            }
+        }
+    };
+    for (int border : {s.left(), s.right()})
+        verifyLines(true, border);
+    for (int border : {s.top(), s.bottom()})
+        verifyLines(false, border);
+}
+
+// The margins beside each border of the surface: which line of the window they lie along.
+struct TMarginSide {
+    bool vertical; // beside a vertical border: the margin's lines are columns
+    int middle;    // halfway out
+    int edge;      // the surface's line a little inside
+    int outside;   // the margin's line next to the surface
+};
+
+QList<TMarginSide> marginSides(const TMarginPicture &picture)
+{
+    const QRect s = picture.surface;
+    // The margins continue the surface's third line from each border.
+    const int inside = int(2.5 * picture.ratio);
+    QList<TMarginSide> sides;
+    if (s.left() >= 16) {
+        sides.append({true, s.left() / 2, s.left() + inside, s.left() - 3});
+        sides.append({true, (s.right() + picture.window.width()) / 2, s.right() - inside, s.right() + 3});
+    }
+    if (s.top() >= 16) {
+        sides.append({false, s.top() / 2, s.top() + inside, s.top() - 3});
+        sides.append({false, (s.bottom() + picture.window.height()) / 2, s.bottom() - inside, s.bottom() + 3});
+    }
+    return sides;
+}
+
+// Where the surface's edge is plain for as far as the margins even out its shapes, the margin
+// beside it is that colour.
+void verifyMarginsContinueTheEdges(const TMarginPicture &picture)
+{
+    const qsizetype reach = qRound(48 * picture.ratio);
+    for (const TMarginSide &side : marginSides(picture)) {
+        const int from = side.vertical ? picture.surface.top() : picture.surface.left();
+        const int to = side.vertical ? picture.surface.bottom() : picture.surface.right();
+        const QList<QRgb> edge = picture.line(side.vertical, side.edge, from, to);
+        const QList<QRgb> outside = picture.line(side.vertical, side.outside, from, to);
+        for (qsizetype i = reach; i + reach < edge.size(); ++i) {
+            bool plain = true;
+            for (qsizetype j = i - reach; j <= i + reach && plain; ++j)
+                plain = edge[j] == edge[i];
+            if (plain)
+                QVERIFY2(colourDistance(edge[i], outside[i]) <= 3,
+                         qPrintable(QStringLiteral("margin %1 beside the surface's %2 at %3")
+                                        .arg(outside[i], 6, 16).arg(edge[i], 6, 16).arg(from + i)));
+        }
+    }
+}
+
+// Halfway out, over the surface's rows `from` to `to` (logical), the side margins change colour
+// only gently: the faint shapes of a practice screen's background are not stretched sideways
+// into hard pale bands.
+void verifyMarginsCalm(const TMarginPicture &picture, int from, int to)
+{
+    const QList<TMarginSide> sides = marginSides(picture);
+    QVERIFY(!sides.isEmpty() && sides.first().vertical);
+    for (const TMarginSide &side : sides) {
+        const int top = picture.surface.top() + qRound(from * picture.ratio);
+        const QList<QRgb> middle = picture.line(true, side.middle, top,
+                                                picture.surface.top() + qRound(to * picture.ratio));
+        for (qsizetype i = 1; i < middle.size(); ++i) {
+            const int step = colourDistance(middle[i - 1], middle[i]);
+            QVERIFY2(step <= 3, qPrintable(QStringLiteral("a step of %1 at %2 along the margin at %3")
+                                               .arg(step).arg(top + i).arg(side.middle)));
+        }
+    }
+}
+
 void pressF11(TfrmMain &window) { QTest::keyClick(&window, Qt::Key_F11); }
 
 // The sign-in screen moves on by itself half a second after it appeared; the tests that stay on
@@ -167,6 +299,9 @@ private slots:
     void everyStateFitsFullScreenAndComesBack_data();
     void everyStateFitsFullScreenAndComesBack();
     void startingFullScreenLaysOutTheSurfaceAsTheWindow();
+    void theSuccessVeilCoversTheMarginsWhileItShows();
+    void practiceBackgroundsStayCalmInTheMargins_data();
+    void practiceBackgroundsStayCalmInTheMargins();
     void escapeGoesBackButStaysFullScreen();
     void heldF11SwitchesOnce_data();
     void heldF11SwitchesOnce();
@@ -187,7 +322,7 @@ void tst_FullScreen::everyStateFitsFullScreenAndComesBack_data()
     const char *states[] = {"sign-in",       "home 24rar",        "home dada",
                             "24rar answers", "dada answers",      "24rar settings",
                             "dada settings", "24rar message box", "24rar success",
-                            "dada verdict"};
+                            "dada verdict",  "dada board"};
     for (const char *screen : {"wide", "tall", "laptop"})
         for (const char *state : states)
             QTest::addRow("%s on %s", state, screen) << QString::fromLatin1(state)
@@ -239,6 +374,9 @@ void tst_FullScreen::everyStateFitsFullScreenAndComesBack()
         }
         verifyTextFits(control);
     }
+    const TMarginPicture picture = marginPicture(window);
+    verifyNoSeam(picture);
+    verifyMarginsContinueTheEdges(picture);
 
     pressF11(window);
     QVERIFY(!window.fullScreenMode());
@@ -269,6 +407,56 @@ void tst_FullScreen::startingFullScreenLaysOutTheSurfaceAsTheWindow()
     QTRY_VERIFY(app.window().width() > kSurface.width());
     FrameLogin->btnLoginClick();
     QCOMPARE(named(app.window()), inWindow);
+}
+
+// The success picture appears over a screen already in full screen, and goes again.
+void tst_FullScreen::theSuccessVeilCoversTheMarginsWhileItShows()
+{
+    TAppFixture app;
+    TfrmMain &window = app.window();
+    window.windowHandle()->setScreen(screenNamed(QStringLiteral("wide")));
+    enter24();
+    window.setFullScreenMode(true);
+    QTRY_VERIFY(window.width() > kSurface.width());
+    const auto toolbarMargin = [&window] {
+        const TMarginPicture picture = marginPicture(window);
+        return picture.window.pixel(picture.surface.left() / 2, picture.surface.top() + 8);
+    };
+    const QRgb plain = toolbarMargin();
+
+    solve24(tap);
+    QVERIFY(Play24Frame->pnlOK->isVisible());
+    verifyMarginsContinueTheEdges(marginPicture(window));
+    QVERIFY(colourDistance(toolbarMargin(), plain) > 40);
+
+    tap(Play24Frame->pnlOK);
+    QVERIFY(Play24Frame->pnlOK->isHidden());
+    QCOMPARE(toolbarMargin(), plain);
+}
+
+void tst_FullScreen::practiceBackgroundsStayCalmInTheMargins_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"wide", "laptop"})
+        for (const char *state : {"24rar answers", "dada board"})
+            QTest::addRow("%s on %s", state, screen) << QString::fromLatin1(state)
+                                                   << QString::fromLatin1(screen);
+}
+
+// Below the top band and above the bottom of the background picture, the practice screens show
+// only their background (with its faint circles) at the surface's borders.
+void tst_FullScreen::practiceBackgroundsStayCalmInTheMargins()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+    TAppFixture app;
+    TfrmMain &window = app.window();
+    window.windowHandle()->setScreen(screenNamed(screen));
+    reach(state);
+    window.setFullScreenMode(true);
+    QTRY_VERIFY(window.width() > kSurface.width());
+    verifyMarginsCalm(marginPicture(window), 240, 600);
 }
 
 void tst_FullScreen::escapeGoesBackButStaysFullScreen()
