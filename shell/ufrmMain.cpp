@@ -8,6 +8,9 @@
 #include "SoundCues.h"
 #include "WindowEvents.h"
 
+#include "SkinFocus.h"
+#include "SkinScreens.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -107,8 +110,31 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
     // as it slides in, instead of painting every picture of both screens each frame.
     if (!screen->testAttribute(Qt::WA_TranslucentBackground))
         screen->setAutoFillBackground(true);
-    revealScreen(screen, /*forward=*/true);
+    QPropertyAnimation *slide = revealScreen(screen, /*forward=*/true);
     FHistory.append(TFrameHistory{screen, screenClass, this});
+    whenSettled(screen, slide);
+}
+
+void TfrmMain::whenSettled(QWidget *screen, QPropertyAnimation *slide)
+{
+    QPointer<QWidget> guard(screen);
+    const auto arrived = [this, guard] {
+        if (guard && guard == currentFrame())
+            screenArrived(guard);
+    };
+    if (slide)
+        connect(slide, &QAbstractAnimation::finished, this, arrived);
+    else
+        QMetaObject::invokeMethod(this, arrived, Qt::QueuedConnection); // once it is laid out
+}
+
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    QWidget *front = currentFrame();
+    if (!front || !front->isVisible())
+        return QWidget::focusNextPrevChild(next);
+    moveFocus(front, next);
+    return true; // Tab never leaves the screen in front, nor types anything
 }
 
 // Brings `screen` to the front, sliding it in unless it is the very first screen. Returns the
@@ -117,7 +143,10 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
 {
     const QRect home =
         screen->property("fillsWindow").toBool() ? FSurface->rect() : screen->geometry();
-    screen->show();
+    {
+        const TScreenChange change(screen);
+        screen->show();
+    }
     screen->raise();
     if (FHistory.isEmpty() || gSwitchDuration <= 0) {
         screen->move(home.topLeft());
@@ -152,6 +181,7 @@ void TfrmMain::HideFrame(QWidget *screen)
     if (!screen || FBeingHidden.contains(screen))
         return;
     if (gSwitchDuration <= 0) {
+        const TScreenChange change(screen);
         screen->hide();
         return;
     }
@@ -168,8 +198,10 @@ void TfrmMain::HideFrame(QWidget *screen)
 
 void TfrmMain::finishHiding(QWidget *screen)
 {
-    if (cancelHiding(screen))
+    if (cancelHiding(screen)) {
+        const TScreenChange change(screen);
         screen->hide();
+    }
 }
 
 bool TfrmMain::cancelHiding(QWidget *screen)
@@ -197,10 +229,12 @@ void TfrmMain::ReturnFrame()
     FHistory.removeLast();
     if (target) {
         cancelHiding(target);
-        if (QPropertyAnimation *slide = revealScreen(target, /*forward=*/false)) {
+        QPropertyAnimation *slide = revealScreen(target, /*forward=*/false);
+        if (slide) {
             FReturningTo = target;
             connect(slide, &QAbstractAnimation::finished, this, [this] { FReturningTo = nullptr; });
         }
+        whenSettled(target, slide);
     }
     if (left && left != target)
         HideFrame(left);

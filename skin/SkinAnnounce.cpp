@@ -65,7 +65,6 @@ void nameScreen(QWidget *screen, const QString &name)
 {
     installSkinAccessibility();
     screen->setAccessibleName(name);
-    announceChanges(screen);
 }
 
 void accessibleTextChanged(QWidget *widget)

@@ -19,7 +19,7 @@ void announce(QWidget *source, const QString &text);
 // and whenever it changes while shown.
 void announceChanges(QWidget *widget);
 
-// Names a screen: a pane whose name is announced whenever the screen appears.
+// Names a screen: a pane whose name is announced whenever the screen arrives (SkinScreens.h).
 void nameScreen(QWidget *screen, const QString &name);
 
 // The kit's controls call this when what `widget` reads has changed.
