@@ -96,6 +96,7 @@ QWidget *TfrmMain::currentFrame() const
 
 void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 {
+    const bool arriving = !screen->isVisible() || FBeingHidden.contains(screen);
     cancelHiding(screen); // showing again cancels a hide still in progress
     if (screen->parentWidget() != FSurface)
         screen->setParent(FSurface);
@@ -112,20 +113,24 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
         screen->setAutoFillBackground(true);
     QPropertyAnimation *slide = revealScreen(screen, /*forward=*/true);
     FHistory.append(TFrameHistory{screen, screenClass, this});
-    whenSettled(screen, slide);
+    whenSettled(screen, slide, arriving);
 }
 
-void TfrmMain::whenSettled(QWidget *screen, QPropertyAnimation *slide)
+void TfrmMain::whenSettled(QWidget *screen, QPropertyAnimation *slide, bool announced)
 {
     QPointer<QWidget> guard(screen);
-    const auto arrived = [this, guard] {
-        if (guard && guard == currentFrame())
+    const auto arrived = [this, guard, announced] {
+        if (!guard || guard != currentFrame())
+            return; // passed through on the way to another screen
+        if (announced)
             screenArrived(guard);
+        else
+            focusArrival(guard);
     };
     if (slide)
         connect(slide, &QAbstractAnimation::finished, this, arrived);
     else
-        QMetaObject::invokeMethod(this, arrived, Qt::QueuedConnection); // once it is laid out
+        arrived();
 }
 
 bool TfrmMain::focusNextPrevChild(bool next)
@@ -228,13 +233,15 @@ void TfrmMain::ReturnFrame()
     QWidget *left = currentFrame();
     FHistory.removeLast();
     if (target) {
+        // A screen only covered (by a message box) is back in front without arriving anew.
+        const bool arriving = !target->isVisible() || FBeingHidden.contains(target);
         cancelHiding(target);
         QPropertyAnimation *slide = revealScreen(target, /*forward=*/false);
         if (slide) {
             FReturningTo = target;
             connect(slide, &QAbstractAnimation::finished, this, [this] { FReturningTo = nullptr; });
         }
-        whenSettled(target, slide);
+        whenSettled(target, slide, arriving);
     }
     if (left && left != target)
         HideFrame(left);

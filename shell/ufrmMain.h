@@ -99,8 +99,9 @@ private:
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
-    // Runs once `screen` stands in place (after its slide): announces it and focuses into it.
-    void whenSettled(QWidget *screen, QPropertyAnimation *slide);
+    // Runs once `screen` stands in place (after its slide): focuses into it, and announces it
+    // when it was `announced` (it was not in view before).
+    void whenSettled(QWidget *screen, QPropertyAnimation *slide, bool announced);
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
 

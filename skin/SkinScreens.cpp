@@ -33,11 +33,7 @@ bool heldBack(const QAccessibleEvent &event)
     if (event.type() != QAccessible::ObjectShow && event.type() != QAccessible::ObjectHide)
         return false;
     auto *widget = qobject_cast<QWidget *>(event.object());
-    for (const QPointer<QWidget> &screen : std::as_const(changingScreens())) {
-        if (widget && screen && screen->isAncestorOf(widget))
-            return true;
-    }
-    return false;
+    return widget && insideChangingScreen(widget);
 }
 
 void passOn(QAccessibleEvent *event)
@@ -86,6 +82,15 @@ void sendVisibleState(QWidget *widget, bool visible)
 }
 } // namespace
 
+bool insideChangingScreen(const QWidget *widget)
+{
+    for (const QPointer<QWidget> &screen : std::as_const(changingScreens())) {
+        if (screen && screen->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
 TScreenChange::TScreenChange(QWidget *screen) : FScreen(screen), FWasVisible(screen->isVisible())
 {
     holdBackInsideChangingScreens();
@@ -111,6 +116,7 @@ QString arrivalText(QWidget *screen)
     const auto extra = screen->property(kArrivalTextProperty).value<TArrivalText>();
     if (extra)
         pieces << extra();
+    pieces << announcedTexts(screen);
     pieces.removeAll(QString());
     return pieces.join(QStringLiteral("，"));
 }
@@ -120,5 +126,6 @@ void screenArrived(QWidget *screen)
     if (!screen || !screen->isVisible())
         return;
     focusArrival(screen);
-    announce(screen, arrivalText(screen));
+    QPointer<QWidget> arrived(screen);
+    announceLater(screen, [arrived] { return arrived ? arrivalText(arrived) : QString(); });
 }

@@ -29,9 +29,13 @@ private:
     bool FWasVisible;
 };
 
+// Whether `widget` lies inside a screen being shown or hidden now.
+bool insideChangingScreen(const QWidget *widget);
+
 // What is said when `screen` arrives, after its name: say, the cards on the table.
 void setArrivalText(QWidget *screen, std::function<QString()> text);
-// The screen's name and arrival text, as announced when it arrives.
+// What is announced when `screen` arrives: its name, its arrival text, then what its widgets that
+// announce their changes read (announceChanges), as they appeared with it.
 QString arrivalText(QWidget *screen);
 
 // `screen` has arrived and settled in front: announces it and moves the focus into it.
