@@ -129,12 +129,16 @@ void TfrmMain::whenSettled(QWidget *screen, QPropertyAnimation *slide, bool anno
     };
     if (slide)
         connect(slide, &QAbstractAnimation::finished, this, arrived);
-    else
-        arrived();
+    else // once the handler that shows it has filled it
+        QMetaObject::invokeMethod(this, arrived, Qt::QueuedConnection);
 }
 
 bool TfrmMain::focusNextPrevChild(bool next)
 {
+    // A screen being hidden with the focus in it leaves the focus where it is: the screen that
+    // arrives next takes it, and the control it remembers stays remembered.
+    if (insideChangingScreen(QApplication::focusWidget()))
+        return true;
     QWidget *front = currentFrame();
     if (!front || !front->isVisible())
         return QWidget::focusNextPrevChild(next);

@@ -84,6 +84,8 @@ void sendVisibleState(QWidget *widget, bool visible)
 
 bool insideChangingScreen(const QWidget *widget)
 {
+    if (!widget)
+        return false;
     for (const QPointer<QWidget> &screen : std::as_const(changingScreens())) {
         if (screen && screen->isAncestorOf(widget))
             return true;
