@@ -119,6 +119,8 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 void TfrmMain::whenSettled(QWidget *screen, QPropertyAnimation *slide, bool announced)
 {
     QPointer<QWidget> guard(screen);
+    if (announced)
+        screenArriving(screen);
     const auto arrived = [this, guard, announced] {
         if (!guard || guard != currentFrame())
             return; // passed through on the way to another screen

@@ -32,7 +32,7 @@ protected:
         if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive()) {
             auto *widget = static_cast<QWidget *>(watched);
             // Shown with its screen, it is said as part of the screen's arrival.
-            if (!insideChangingScreen(widget))
+            if (!insideChangingScreen(widget) && !insideArrivingScreen(widget))
                 announce(widget, readText(widget));
         }
         return false;
@@ -95,7 +95,8 @@ void accessibleTextChanged(QWidget *widget)
         return;
     QAccessibleEvent changed(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-    if (widget->property(kAnnouncedProperty).toBool() && widget->isVisible())
+    if (widget->property(kAnnouncedProperty).toBool() && widget->isVisible()
+        && !insideArrivingScreen(widget))
         announce(widget, readText(widget));
 }
 

@@ -155,11 +155,14 @@ private:
     {
         FFocusTab = index;
         setFocusArea(this, FOwner->tabRects().value(index));
-        if (hasFocus() && QAccessible::isActive()) {
-            QAccessibleEvent focused(this, QAccessible::Focus);
-            focused.setChild(index);
-            QAccessible::updateAccessibility(&focused);
-        }
+        // Told after Qt has told that the bar itself took the focus.
+        QMetaObject::invokeMethod(this, [this, index] {
+            if (hasFocus() && FFocusTab == index && QAccessible::isActive()) {
+                QAccessibleEvent focused(this, QAccessible::Focus);
+                focused.setChild(index);
+                QAccessible::updateAccessibility(&focused);
+            }
+        }, Qt::QueuedConnection);
     }
 
     int tabAt(const QPoint &point) const

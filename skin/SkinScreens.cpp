@@ -26,6 +26,13 @@ QList<QPointer<QWidget>> &changingScreens()
     return screens;
 }
 
+// One screen arrives at a time: the latest one shown.
+QPointer<QWidget> &arrivingScreen()
+{
+    static QPointer<QWidget> screen;
+    return screen;
+}
+
 QAccessible::UpdateHandler gNextHandler = nullptr;
 
 bool heldBack(const QAccessibleEvent &event)
@@ -87,10 +94,18 @@ bool insideChangingScreen(const QWidget *widget)
     if (!widget)
         return false;
     for (const QPointer<QWidget> &screen : std::as_const(changingScreens())) {
-        if (screen && screen->isAncestorOf(widget))
+        if (screen && screen != widget && screen->isAncestorOf(widget))
             return true;
     }
     return false;
+}
+
+void screenArriving(QWidget *screen) { arrivingScreen() = screen; }
+
+bool insideArrivingScreen(const QWidget *widget)
+{
+    const QWidget *screen = arrivingScreen();
+    return screen && widget && screen != widget && screen->isAncestorOf(widget);
 }
 
 TScreenChange::TScreenChange(QWidget *screen) : FScreen(screen), FWasVisible(screen->isVisible())
@@ -125,6 +140,8 @@ QString arrivalText(QWidget *screen)
 
 void screenArrived(QWidget *screen)
 {
+    if (arrivingScreen() == screen)
+        arrivingScreen() = nullptr;
     if (!screen || !screen->isVisible())
         return;
     focusArrival(screen);

@@ -32,6 +32,12 @@ private:
 // Whether `widget` lies inside a screen being shown or hidden now.
 bool insideChangingScreen(const QWidget *widget);
 
+// `screen` is on its way in (sliding) until screenArrived; what changes inside it meanwhile is
+// said with its arrival. A screen shown after it takes its place.
+void screenArriving(QWidget *screen);
+// Whether `widget` lies inside a screen on its way in.
+bool insideArrivingScreen(const QWidget *widget);
+
 // What is said when `screen` arrives, after its name: say, the cards on the table.
 void setArrivalText(QWidget *screen, std::function<QString()> text);
 // What is announced when `screen` arrives: its name, its arrival text, then what its widgets that
