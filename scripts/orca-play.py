@@ -103,7 +103,9 @@ class Round:
             if self.focused_name() == name:
                 self.c.keys('space', pause=1.0)
                 return ['Tab reached "%s"; Space pressed it' % name]
-            self.c.keys('Tab', pause=0.4)
+            # The tabs of a tab bar are one tab stop: arrows move along them.
+            along_tabs = role == 'page tab' and self.c.role(self.c.focused) == role
+            self.c.keys('Right' if along_tabs else 'Tab', pause=0.4)
         self.c.press(role, name)
         return ['%d Tabs never reached "%s"; pressed through its accessibility action' % (tries, name)]
 
@@ -173,12 +175,12 @@ def play(client, log):
     r.say('Close the settings: "取 消"', r.reach('push button', '取 消'))
     r.key('Escape')
     r.say('Home: Escape')
-    r.say('The 凑数 tab: "dada"', r.reach('page tab', 'dada'))
+    r.say('The 凑数 tab: "凑数"', r.reach('page tab', '凑数'))
     r.say('凑数 practice: "自己练习"', r.reach('push button', '自己练习'))
     r.say('A solved puzzle, by digit keys', r.play_sum())
     r.key('Escape')
     r.say('Home: Escape')
-    r.say('The 24-point tab: "24rar"', r.reach('page tab', '24rar'))
+    r.say('The 24-point tab: "24点"', r.reach('page tab', '24点'))
     r.say('24-point practice again: "自己练习"', r.reach('push button', '自己练习'))
 
 

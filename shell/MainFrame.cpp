@@ -100,6 +100,9 @@ TFrameMain::TFrameMain(QWidget *owner)
     ts24->setPalette(QPalette(QColor(0xEC, 0xEF, 0xF0)));
     tsKousuan = addSheet(pcMain, "tsKousuan", QStringLiteral("口算练习"), 8, 9, false);
     tsPingshu = addSheet(pcMain, "tsPingshu", QStringLiteral("dada"), 2, 3, true);
+    // The drawn names are playful spellings; a screen reader says what each game is.
+    ts24->setAccessibleName(QStringLiteral("24点"));
+    tsPingshu->setAccessibleName(QStringLiteral("凑数"));
     tsCheck = addSheet(pcMain, "tsCheck", QStringLiteral("拍照批卷"), 4, 5, false);
     tsMyinfo = addSheet(pcMain, "tsMyinfo", QStringLiteral("我的信息"), 6, 7, false);
     addEmptyNotice(tsCheck);

@@ -1,6 +1,7 @@
 #pragma once
 // The home screen: a page control with its tab bar at the bottom. Two tabs are offered,
-// "24rar" (24 points) and "dada" (number sum); each hosts the match menu built for its game.
+// "24rar" (24 points) and "dada" (number sum), spoken "24点" and "凑数"; each hosts the match
+// menu built for its game.
 // Its construction creates the two counter records and the background scale factors.
 
 #include <QPointer>

@@ -8,6 +8,9 @@
 #include "SoundCues.h"
 #include "WindowEvents.h"
 
+#include "SkinFocus.h"
+#include "SkinScreens.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -93,6 +96,7 @@ QWidget *TfrmMain::currentFrame() const
 
 void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
 {
+    const bool arriving = !screen->isVisible() || FBeingHidden.contains(screen);
     cancelHiding(screen); // showing again cancels a hide still in progress
     if (screen->parentWidget() != FSurface)
         screen->setParent(FSurface);
@@ -107,8 +111,41 @@ void TfrmMain::showScreen(QWidget *screen, const QMetaObject *screenClass)
     // as it slides in, instead of painting every picture of both screens each frame.
     if (!screen->testAttribute(Qt::WA_TranslucentBackground))
         screen->setAutoFillBackground(true);
-    revealScreen(screen, /*forward=*/true);
+    QPropertyAnimation *slide = revealScreen(screen, /*forward=*/true);
     FHistory.append(TFrameHistory{screen, screenClass, this});
+    whenSettled(screen, slide, arriving);
+}
+
+void TfrmMain::whenSettled(QWidget *screen, QPropertyAnimation *slide, bool announced)
+{
+    QPointer<QWidget> guard(screen);
+    if (announced)
+        screenArriving(screen);
+    const auto arrived = [this, guard, announced] {
+        if (!guard || guard != currentFrame())
+            return; // passed through on the way to another screen
+        if (announced)
+            screenArrived(guard);
+        else
+            focusArrival(guard);
+    };
+    if (slide)
+        connect(slide, &QAbstractAnimation::finished, this, arrived);
+    else // once the handler that shows it has filled it
+        QMetaObject::invokeMethod(this, arrived, Qt::QueuedConnection);
+}
+
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    // A screen being hidden with the focus in it leaves the focus where it is: the screen that
+    // arrives next takes it, and the control it remembers stays remembered.
+    if (insideChangingScreen(QApplication::focusWidget()))
+        return true;
+    QWidget *front = currentFrame();
+    if (!front || !front->isVisible())
+        return QWidget::focusNextPrevChild(next);
+    moveFocus(front, next);
+    return true; // Tab never leaves the screen in front, nor types anything
 }
 
 // Brings `screen` to the front, sliding it in unless it is the very first screen. Returns the
@@ -117,7 +154,10 @@ QPropertyAnimation *TfrmMain::revealScreen(QWidget *screen, bool forward)
 {
     const QRect home =
         screen->property("fillsWindow").toBool() ? FSurface->rect() : screen->geometry();
-    screen->show();
+    {
+        const TScreenChange change(screen);
+        screen->show();
+    }
     screen->raise();
     if (FHistory.isEmpty() || gSwitchDuration <= 0) {
         screen->move(home.topLeft());
@@ -152,6 +192,7 @@ void TfrmMain::HideFrame(QWidget *screen)
     if (!screen || FBeingHidden.contains(screen))
         return;
     if (gSwitchDuration <= 0) {
+        const TScreenChange change(screen);
         screen->hide();
         return;
     }
@@ -168,8 +209,10 @@ void TfrmMain::HideFrame(QWidget *screen)
 
 void TfrmMain::finishHiding(QWidget *screen)
 {
-    if (cancelHiding(screen))
+    if (cancelHiding(screen)) {
+        const TScreenChange change(screen);
         screen->hide();
+    }
 }
 
 bool TfrmMain::cancelHiding(QWidget *screen)
@@ -196,11 +239,15 @@ void TfrmMain::ReturnFrame()
     QWidget *left = currentFrame();
     FHistory.removeLast();
     if (target) {
+        // A screen only covered (by a message box) is back in front without arriving anew.
+        const bool arriving = !target->isVisible() || FBeingHidden.contains(target);
         cancelHiding(target);
-        if (QPropertyAnimation *slide = revealScreen(target, /*forward=*/false)) {
+        QPropertyAnimation *slide = revealScreen(target, /*forward=*/false);
+        if (slide) {
             FReturningTo = target;
             connect(slide, &QAbstractAnimation::finished, this, [this] { FReturningTo = nullptr; });
         }
+        whenSettled(target, slide, arriving);
     }
     if (left && left != target)
         HideFrame(left);

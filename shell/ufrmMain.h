@@ -3,6 +3,8 @@
 // surface (see PhoneSurface.h). The window itself is the screen navigation: ShowFrame /
 // HideFrame / ReturnFrame with the screen history, the slide between screens and the back key.
 // A tap that starts while screens slide goes nowhere, so the arriving screen starts untouched.
+// Once a screen has slid in, it is announced and the focus moves into it; Tab goes round the
+// controls of the screen in front (SkinFocus.h, SkinScreens.h).
 // Its other parts have classes of their own: full screen (FullScreen.h), the sound cues
 // (SoundCues.h) and the work that waits for the first frame (FirstPaint.h).
 
@@ -88,6 +90,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;      // FormClose
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static bool isBackKey(const QKeyEvent &event);
@@ -96,6 +99,9 @@ private:
     void showScreen(QWidget *screen, const QMetaObject *screenClass);
     QPropertyAnimation *revealScreen(QWidget *screen, bool forward);
     void finishHiding(QWidget *screen);
+    // Runs once `screen` stands in place (after its slide): focuses into it, and announces it
+    // when it was `announced` (it was not in view before).
+    void whenSettled(QWidget *screen, QPropertyAnimation *slide, bool announced);
     // Stops a hide in progress and gives the screen its taps back; false when none was running.
     bool cancelHiding(QWidget *screen);
 

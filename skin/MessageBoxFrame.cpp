@@ -2,8 +2,9 @@
 
 #include "FrameNavigator.h"
 #include "SkinAccessible.h"
-#include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinFocus.h"
+#include "SkinScreens.h"
 #include "SkinTheme.h"
 
 #include <QEvent>
@@ -69,6 +70,9 @@ TMessageBoxFrame::TMessageBoxFrame(QWidget *parent) : QWidget(parent), FCard(new
     outer->addStretch();
     outer->addWidget(FCard);
     outer->addStretch();
+    setArrivalText(this, [this] {
+        return QStringList{title(), message(), detail()}.join(QLatin1Char(' ')).trimmed();
+    });
     hide();
 }
 
@@ -119,6 +123,8 @@ void TMessageBoxFrame::setButtons(const QStringList &captions)
         button->setMinimumHeight(42);
         connect(button, &TSkinButton::clicked, this, [this, caption] { answer(caption); });
         FButtonRow->addWidget(button);
+        // The safe answer takes the focus: the last button, as the first is the affirmative one.
+        setArrivalFocus(this, button);
     }
 }
 
@@ -133,7 +139,10 @@ void TMessageBoxFrame::showBox(TFrameNavigator &navigator, TAnswerHandler onAnsw
 void TMessageBoxFrame::answer(const QString &caption)
 {
     FModalResult = caption;
-    hide();
+    {
+        const TScreenChange change(this);
+        hide();
+    }
     if (FNavigator)
         FNavigator->returnFrame();
     const TAnswerHandler handler = std::exchange(FOnAnswer, nullptr);
@@ -171,7 +180,6 @@ void TMessageBoxFrame::showEvent(QShowEvent *event)
     fillParent();
     raise();
     QWidget::showEvent(event);
-    announce(this, QStringList{title(), message(), detail()}.join(QLatin1Char(' ')).trimmed());
 }
 
 bool TMessageBoxFrame::eventFilter(QObject *watched, QEvent *event)

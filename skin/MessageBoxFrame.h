@@ -21,7 +21,7 @@ class TFrameNavigator;
 // and then the box frees itself (later, so the handler may still read it).
 // Leaving the box by the back key calls no handler and frees the box.
 // A screen reader meets it as a dialog named after its title; its texts are announced as it
-// appears.
+// arrives, and the focus goes to the last button, the safe answer.
 class TMessageBoxFrame : public QWidget {
     Q_OBJECT
 public:

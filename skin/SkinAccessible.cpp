@@ -181,8 +181,9 @@ QAccessibleInterface *skinAccessibleFactory(const QString &className, QObject *o
         return new TTextAccessible(hint, QAccessible::StaticText, [hint] { return hint->text(); });
     if (auto *region = qobject_cast<TSkinLiveRegion *>(object))
         return new TTextAccessible(region, QAccessible::Notification, [] { return QString(); });
-    // Asked last for the plain QWidget a class builds on: containers Qt has no interface for.
-    if (className == QLatin1String("QWidget"))
+    // Asked last for the plain QWidget a class builds on: containers Qt has no interface for;
+    // and the page control's stack, which only holds the page in front.
+    if (className == QLatin1String("QWidget") || className == QLatin1String("TSkinPageStack"))
         return new TContainerAccessible(widget);
     return nullptr;
 }

@@ -61,7 +61,8 @@ public:
     {
         QAccessible::State state = tapState();
         const auto *button = static_cast<TSkinButton *>(widget());
-        if (button->isAutoPush() || button->pushGroup() != 0) {
+        // A greyed button is simply unavailable: its pushed look is no choice the child made.
+        if (!state.disabled && (button->isAutoPush() || button->pushGroup() != 0)) {
             state.checkable = true;
             state.checked = button->isPushed();
         }
@@ -97,6 +98,14 @@ public:
     }
 
     QAccessible::State state() const override { return tapState(); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || bar()->valueName().isEmpty())
+            return own;
+        return own.isEmpty() ? bar()->valueName() : own + QStringLiteral("：") + bar()->valueName();
+    }
 
     QVariant currentValue() const override { return bar()->value(); }
     QVariant maximumValue() const override { return bar()->maximum(); }
@@ -156,7 +165,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && isValid() ? FControl->page(FIndex)->caption() : QString();
+        return kind == QAccessible::Name && isValid() ? FControl->page(FIndex)->spokenCaption()
+                                                      : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
 
@@ -177,6 +187,8 @@ public:
             return state;
         state.selectable = true;
         state.selected = FControl->activePageIndex() == FIndex;
+        state.focusable = true;
+        state.focused = FControl->focusedTab() == FIndex;
         state.invisible = !FBar->isVisible() || !FControl->page(FIndex)->isTabVisible();
         state.offscreen = !state.invisible && !TKeyTaps::reachable(FBar, barArea());
         return state;

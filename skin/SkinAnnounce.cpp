@@ -1,9 +1,12 @@
 #include "SkinAnnounce.h"
 
 #include "SkinAccessible.h"
+#include "SkinScreens.h"
 
 #include <QAccessible>
 #include <QEvent>
+
+#include <algorithm>
 
 namespace {
 const char *const kAnnouncedProperty = "skinAnnounced";
@@ -28,7 +31,9 @@ protected:
     {
         if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive()) {
             auto *widget = static_cast<QWidget *>(watched);
-            announce(widget, readText(widget));
+            // Shown with its screen, it is said as part of the screen's arrival.
+            if (!insideChangingScreen(widget) && !insideArrivingScreen(widget))
+                announce(widget, readText(widget));
         }
         return false;
     }
@@ -50,9 +55,15 @@ QString joined(const QStringList &pieces)
 
 void announce(QWidget *source, const QString &text)
 {
-    if (!source || text.trimmed().isEmpty() || !QAccessible::isActive())
+    if (!text.trimmed().isEmpty())
+        announceLater(source, [text] { return text; });
+}
+
+void announceLater(QWidget *source, std::function<QString()> text)
+{
+    if (!source || !QAccessible::isActive())
         return;
-    TSkinLiveRegion::of(source->window())->queue(source, text);
+    TSkinLiveRegion::of(source->window())->queue(source, std::move(text));
 }
 
 void announceChanges(QWidget *widget)
@@ -61,11 +72,21 @@ void announceChanges(QWidget *widget)
     widget->installEventFilter(TAppearanceWatch::instance());
 }
 
+QStringList announcedTexts(QWidget *screen)
+{
+    QStringList texts;
+    for (QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (widget->property(kAnnouncedProperty).toBool() && widget->isVisible())
+            texts << readText(widget);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 void nameScreen(QWidget *screen, const QString &name)
 {
     installSkinAccessibility();
     screen->setAccessibleName(name);
-    announceChanges(screen);
 }
 
 void accessibleTextChanged(QWidget *widget)
@@ -74,7 +95,8 @@ void accessibleTextChanged(QWidget *widget)
         return;
     QAccessibleEvent changed(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-    if (widget->property(kAnnouncedProperty).toBool() && widget->isVisible())
+    if (widget->property(kAnnouncedProperty).toBool() && widget->isVisible()
+        && !insideArrivingScreen(widget))
         announce(widget, readText(widget));
 }
 
@@ -93,7 +115,7 @@ TSkinLiveRegion::TSkinLiveRegion(QWidget *window) : QWidget(window)
     hide();
 }
 
-void TSkinLiveRegion::queue(QWidget *source, const QString &text)
+void TSkinLiveRegion::queue(QWidget *source, std::function<QString()> text)
 {
     for (auto it = FPending.begin(); it != FPending.end(); ++it) {
         if (it->first == source) {
@@ -101,7 +123,7 @@ void TSkinLiveRegion::queue(QWidget *source, const QString &text)
             break;
         }
     }
-    FPending.append({source, text});
+    FPending.append({source, std::move(text)});
     if (FPending.size() == 1) // one message for the whole turn of the event loop
         QMetaObject::invokeMethod(this, &TSkinLiveRegion::speak, Qt::QueuedConnection);
 }
@@ -109,12 +131,20 @@ void TSkinLiveRegion::queue(QWidget *source, const QString &text)
 void TSkinLiveRegion::speak()
 {
     // A source gone from view by now (a screen passed through at once) has nothing to say.
-    QStringList pieces;
+    QStringList said;
     for (const auto &[source, text] : std::as_const(FPending)) {
         if (source && source->isVisible())
-            pieces << text;
+            said << text().trimmed();
     }
     FPending.clear();
+    QStringList pieces;
+    for (const QString &piece : std::as_const(said)) {
+        const bool within = std::any_of(said.cbegin(), said.cend(), [&piece](const QString &other) {
+            return other != piece && other.contains(piece);
+        });
+        if (!piece.isEmpty() && !within && !pieces.contains(piece))
+            pieces << piece;
+    }
     if (pieces.isEmpty())
         return;
     // Shown afresh, the notification is spoken even when its text repeats the last one.

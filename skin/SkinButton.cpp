@@ -1,5 +1,6 @@
 #include "SkinButton.h"
 
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
 #include <QPainter>
@@ -57,7 +58,7 @@ TSkinButton::TSkinButton(const QString &caption, QWidget *parent)
     setText(caption);
     setCheckable(true);  // the pushed state; nextCheckState decides when a tap changes it
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus); // keys reach buttons only through the program's key map
+    makeTabStop(this);
     connect(this, &QAbstractButton::toggled, this, [this](bool pushed) {
         if (pushed)
             releaseGroupSiblings();

@@ -1,6 +1,7 @@
 #include "SkinCheckBox.h"
 
 #include "SkinAccessible.h"
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ TSkinCheckBox::TSkinCheckBox(const QString &caption, QWidget *parent) : QAbstrac
     setCheckable(true);
     setFont(skinFont(15));
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus); // like the kit's buttons: a tap, never Tab and Space
+    makeTabStop(this);
     // Connected first, so it runs before any handler the screens bind.
     connect(this, &QAbstractButton::clicked, this, [this] { FClickSeen = true; });
 }

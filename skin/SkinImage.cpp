@@ -2,6 +2,7 @@
 
 #include "SkinAccessible.h"
 #include "SkinAnnounce.h"
+#include "SkinFocus.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +48,13 @@ void TSkinPictureBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     emit resized();
+}
+
+void TSkinPictureBox::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TSkinPictureBox::clicked))
+        makeTabStop(this);
+    QWidget::connectNotify(signal);
 }
 
 void TSkinPictureBox::mousePressEvent(QMouseEvent *event)

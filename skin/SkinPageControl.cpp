@@ -1,8 +1,12 @@
 #include "SkinPageControl.h"
 
 #include "SkinAccessible.h"
+#include "SkinAnnounce.h"
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +23,11 @@ void TSkinTabSheet::setCaption(const QString &caption)
     emit tabChanged();
 }
 
+QString TSkinTabSheet::spokenCaption() const
+{
+    return accessibleName().isEmpty() ? FCaption : accessibleName();
+}
+
 void TSkinTabSheet::setTabVisible(bool visible)
 {
     FTabVisible = visible;
@@ -32,7 +41,15 @@ void TSkinTabSheet::setIcons(int iconIndex, int pressedIconIndex)
     emit tabChanged();
 }
 
-// The bar under the pages: draws the tabs and turns taps into tab indexes.
+// The pages; to the screen reader a plain holder of the page in front, not a pane of its own.
+class TSkinPageStack : public QStackedWidget {
+    Q_OBJECT
+public:
+    using QStackedWidget::QStackedWidget;
+};
+
+// The bar under the pages: draws the tabs and turns taps into tab indexes. It is one tab stop:
+// the arrows move the focus between the tabs, Space or Enter taps the focused one.
 // The screen reader sees each tab on its own (SkinAccessibleControls.cpp knows the bar by its
 // class name).
 class TSkinTabBar : public QWidget {
@@ -42,7 +59,11 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         installSkinAccessibility();
+        makeTabStop(this);
     }
+
+    // The tab the keyboard focus stands on; -1 while the bar has no focus.
+    int focusedTab() const { return hasFocus() ? FFocusTab : -1; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -82,6 +103,39 @@ protected:
         }
     }
 
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        focusTab(FOwner->FActive);
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (FFocusTab >= 0)
+            setFocusArea(this, FOwner->tabRects().value(FFocusTab));
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        const int step = key == Qt::Key_Left || key == Qt::Key_Up       ? -1
+                         : key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                                                                        : 0;
+        if (step == 0) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        const QVector<QRect> rects = FOwner->tabRects();
+        for (int index = FFocusTab + step; index >= 0 && index < rects.size(); index += step) {
+            if (!rects[index].isEmpty()) {
+                focusTab(index);
+                break;
+            }
+        }
+        event->accept();
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         FPressedTab = tabAt(event->position().toPoint());
@@ -97,6 +151,20 @@ protected:
     }
 
 private:
+    void focusTab(int index)
+    {
+        FFocusTab = index;
+        setFocusArea(this, FOwner->tabRects().value(index));
+        // Told after Qt has told that the bar itself took the focus.
+        QMetaObject::invokeMethod(this, [this, index] {
+            if (hasFocus() && FFocusTab == index && QAccessible::isActive()) {
+                QAccessibleEvent focused(this, QAccessible::Focus);
+                focused.setChild(index);
+                QAccessible::updateAccessibility(&focused);
+            }
+        }, Qt::QueuedConnection);
+    }
+
     int tabAt(const QPoint &point) const
     {
         const QVector<QRect> rects = FOwner->tabRects();
@@ -109,11 +177,12 @@ private:
 
     TSkinPageControl *FOwner;
     int FPressedTab = -1;
+    int FFocusTab = -1;
 };
 
 TSkinPageControl::TSkinPageControl(QWidget *parent)
     : QWidget(parent),
-      FStack(new QStackedWidget(this)),
+      FStack(new TSkinPageStack(this)),
       FBar(new TSkinTabBar(this)),
       FCaptionColor(TSkinPalette::Text),
       FPressedCaptionColor(TSkinPalette::Yellow)
@@ -178,10 +247,15 @@ void TSkinPageControl::tabTapped(int index)
 
 void TSkinPageControl::switchTo(int index)
 {
+    const bool switched = FActive >= 0;
     FActive = index;
     FStack->setCurrentIndex(index);
     FBar->update();
+    if (switched && isVisible())
+        announce(this, FPages[index]->spokenCaption());
 }
+
+int TSkinPageControl::focusedTab() const { return FBar->focusedTab(); }
 
 void TSkinPageControl::setImageList(TSkinImageList *list)
 {

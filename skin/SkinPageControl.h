@@ -19,6 +19,8 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const { return FCaption; }
+    // What the screen reader says for the tab: its accessible name, else the caption.
+    QString spokenCaption() const;
     // A hidden tab takes no room in the bar; its page can still be made active in code.
     void setTabVisible(bool visible);
     bool isTabVisible() const { return FTabVisible; }
@@ -70,6 +72,8 @@ public:
 
     // Where tab `index` lies in this control's coordinates; empty when hidden.
     QRect tabRect(int index) const;
+    // The tab the keyboard focus stands on; -1 while the tab bar has no focus.
+    int focusedTab() const;
 
 signals:
     void changing(int newIndex, bool *allow);

@@ -2,6 +2,7 @@
 
 #include "SkinAccessible.h"
 #include "SkinAnnounce.h"
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
 #include <QEvent>
@@ -106,6 +107,13 @@ void TSkinPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (FTap.release(event, rect()))
         emit clicked();
+}
+
+void TSkinPanel::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TSkinPanel::clicked))
+        makeTabStop(this);
+    QWidget::connectNotify(signal);
 }
 
 void TSkinPanel::changeEvent(QEvent *event)

@@ -59,6 +59,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     QColor FFillColor = Qt::white;

@@ -36,6 +36,7 @@ inline const QColor BoxVeil{0x00, 0x00, 0x00, 0x66}; // dims the screen under a 
 inline const QColor ScrollGroove{0xEF, 0xF1, 0xF4};
 inline const QColor ScrollThumb{0xB4, 0xBC, 0xC8};
 inline const QColor ScrollThumbHeld{0x8A, 0x93, 0xA1};
+inline const QColor FocusMark{0x1E, 0x6F, 0xE8};    // the keyboard focus ring
 
 // A disabled control's colour: the same hue washed toward white, still solid, so nothing
 // behind the control shows through it.
@@ -50,6 +51,7 @@ inline QColor paled(const QColor &colour)
 namespace TSkinMetrics {
 inline constexpr qreal CornerRadius = 10.0;
 inline constexpr qreal SmallRadius = 6.0;
+inline constexpr qreal FocusMarkWidth = 3.0;
 // Lines that shrink to show a long number whole stop at these sizes: the step lines at a size a
 // child still reads easily, the counters where ten-digit counts and seconds still fit the row.
 inline constexpr int SmallestStepPixelSize = 16;

@@ -1,6 +1,8 @@
 #include "SkinTrackBar.h"
 
 #include "SkinAccessible.h"
+#include "SkinAnnounce.h"
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
 #include <QMouseEvent>
@@ -11,7 +13,20 @@ TSkinTrackBar::TSkinTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     installSkinAccessibility();
     setCursor(Qt::PointingHandCursor);
+    makeTabStop(this, /*pressable=*/false); // arrows move the thumb
+    connect(this, &QSlider::valueChanged, this, [this] {
+        if (!FValueNames.isEmpty())
+            accessibleTextChanged(this);
+    });
 }
+
+void TSkinTrackBar::setValueNames(const QStringList &names)
+{
+    FValueNames = names;
+    accessibleTextChanged(this);
+}
+
+QString TSkinTrackBar::valueName() const { return FValueNames.value(value() - minimum()); }
 
 QSize TSkinTrackBar::sizeHint() const
 {

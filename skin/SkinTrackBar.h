@@ -14,6 +14,11 @@ public:
     // Where on the bar (x) the thumb stands for `value`; a tap there sets it.
     int positionOf(int value) const;
 
+    // Names of the values from the minimum up (the card backs): the screen reader says the chosen
+    // one after the bar's own name, instead of a bare percentage.
+    void setValueNames(const QStringList &names);
+    QString valueName() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -23,4 +28,6 @@ protected:
 private:
     qreal thumbRadius() const;
     int valueAt(qreal x) const;
+
+    QStringList FValueNames;
 };

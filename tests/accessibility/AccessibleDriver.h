@@ -16,9 +16,14 @@
 
 namespace a11y {
 
-// Ends a turn of the event loop: what it posted (the announcements) is delivered. Timers are
+// Ends a turn of the event loop: what it posted is delivered, and what that posted in turn (a
+// screen arrives a turn after it is shown, and is announced at the end of that turn). Timers are
 // left alone, so the screens' display timers never run under a test's feet.
-inline void endTurn() { QCoreApplication::sendPostedEvents(); }
+inline void endTurn()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
 
 struct TSentEvent {
     QAccessible::Event type;

@@ -61,7 +61,7 @@ void tst_A11yPlay::windowAndScreensAreNamed()
     QVERIFY(home);
     QVERIFY(!screen(QStringLiteral("登录"))); // signed in: the sign-in screen is hidden
     QVERIFY(find(home, QAccessible::Graphic, QStringLiteral("24点"))); // the title picture
-    QAccessibleInterface *tab = find(home, QAccessible::PageTab, QStringLiteral("24rar"));
+    QAccessibleInterface *tab = find(home, QAccessible::PageTab, QStringLiteral("24点"));
     QVERIFY(tab && tab->state().selected);
     QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("首页")});
 
@@ -150,7 +150,7 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     // Every deal: cards 5, 12, 7, 3, 9, 8 and the target 20.
     TScriptedRandom deals(PinshuScreens::repeated(PinshuScreens::level3Deal(), 6));
     setPinshuRandomSource(&deals);
-    A11Y_DO(window(), QAccessible::PageTab, QStringLiteral("dada"));
+    A11Y_DO(window(), QAccessible::PageTab, QStringLiteral("凑数"));
     QVERIFY(find(window(), QAccessible::Graphic, QStringLiteral("凑数")));
     A11Y_PRESS(window(), QStringLiteral("自己练习"));
     QAccessibleInterface *practice = screen(QStringLiteral("凑数练习"));

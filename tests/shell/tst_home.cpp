@@ -8,12 +8,14 @@
 #include "ufrmMain.h"
 #include "SkinButton.h"
 #include "SkinEdit.h"
+#include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinPageControl.h"
 #include "SkinPanel.h"
 #include "SkinTimer.h"
 #include "tests/support/TAppFixture.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -46,6 +48,7 @@ private slots:
     void menuOffersOnlyPractice();
     void aQuickSecondTapOnPracticeOpensItOnce_data();
     void aQuickSecondTapOnPracticeOpensItOnce();
+    void keysAloneGoRoundHomeSwitchTabsAndOpenPractice();
 };
 
 void tst_Home::signInTapBeforeTimerThenTimerAgain()
@@ -181,6 +184,48 @@ void tst_Home::aQuickSecondTapOnPracticeOpensItOnce()
     QApplication::sendEvent(&app.window(), &back);
     QCOMPARE(app.window().currentFrame(), FrameMain.data()); // the first back press goes home
     TfrmMain::setSwitchDuration(0);
+}
+
+// Home by keys alone: Tab goes round the menu and then the tab bar, an arrow and Space switch the
+// tab, and Space on 自己练习 opens the practice screen with the focus in it.
+void tst_Home::keysAloneGoRoundHomeSwitchTabsAndOpenPractice()
+{
+    TAppFixture app;
+    app.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    QTRY_VERIFY(focused() && FrameMain->isAncestorOf(focused()));
+    const QList<QWidget *> stops = tabStops(FrameMain);
+    QVERIFY(stops.size() >= 2);
+    auto *practice = qobject_cast<TSkinButton *>(stops.first());
+    QVERIFY(practice);
+    QCOMPARE(practice->text(), QStringLiteral("自己练习"));
+    QCOMPARE(stops.last()->parentWidget(), FrameMain->pcMain); // the tab bar, read last
+    QCOMPARE(focused(), stops.first());
+
+    QList<QWidget *> visited;
+    for (int press = 0; press < stops.size(); ++press) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        visited << focused();
+    }
+    QCOMPARE(visited, stops.mid(1) + stops.mid(0, 1));
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), stops.last());
+
+    QTest::keyClick(focused(), Qt::Key_Right);
+    QCOMPARE(FrameMain->pcMain->activePage(), FrameMain->ts24); // an arrow only moves the focus
+    QCOMPARE(FrameMain->pcMain->focusedTab(), FrameMain->pcMain->indexOf(FrameMain->tsPingshu));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QCOMPARE(FrameMain->pcMain->activePage(), FrameMain->tsPingshu);
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    auto *sumPractice = qobject_cast<TSkinButton *>(focused());
+    QVERIFY(sumPractice);
+    QCOMPARE(sumPractice->text(), QStringLiteral("自己练习"));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QWidget *screen = app.window().currentFrame();
+    QVERIFY(screen != FrameMain);
+    QTRY_VERIFY(focused() && screen->isAncestorOf(focused()));
 }
 
 int main(int argc, char **argv)

@@ -97,6 +97,7 @@ private slots:
     void backKey_data();
     void backKey();
     void backKeyClosesMessageBoxWithoutAnswer();
+    void focusMovesIntoWhatArrivesAndTabStaysInFront();
     void messageBoxVeilShowsTheScreenBeneath();
     void heldBackKeyIsOnePress_data();
     void heldBackKeyIsOnePress();
@@ -314,6 +315,45 @@ void tst_Navigation::backKeyClosesMessageBoxWithoutAnswer()
     QVERIFY(!box || box->isHidden());
     QTRY_VERIFY(!box); // never shown again, so freed
     QCOMPARE(answers, 0);
+}
+
+// A screen that arrives takes the focus on its first control, a box on its safe answer; Tab goes
+// round the box alone while it covers the screen, and back on the screen focus is where it was.
+void tst_Navigation::focusMovesIntoWhatArrivesAndTabStaysInFront()
+{
+    TAppFixture app;
+    app.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+    QTRY_VERIFY(FrameMain->isAncestorOf(QApplication::focusWidget()));
+    openGame(app.window());
+    auto *first = new TSkinButton(QStringLiteral("第一"), GameScreen);
+    first->setGeometry(10, 10, 100, 40);
+    auto *second = new TSkinButton(QStringLiteral("第二"), GameScreen);
+    second->setGeometry(10, 100, 100, 40);
+    first->show();
+    second->show();
+    app.window().HideFrame();
+    app.window().ReturnFrame();
+    openGame(app.window());
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    second->setFocus();
+
+    QPointer<TMessageBoxFrame> box = new TMessageBoxFrame(GameScreen);
+    box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
+    box->showBox(app.window(), [](TMessageBoxFrame *) {});
+    QTRY_VERIFY(box->isAncestorOf(QApplication::focusWidget()));
+    auto *safe = qobject_cast<TSkinButton *>(QApplication::focusWidget());
+    QVERIFY(safe);
+    QCOMPARE(safe->text(), QStringLiteral("不要清除"));
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(box->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // on 是 after an odd count
+    QCOMPARE(box->modalResult(), QStringLiteral("是"));
+    QCOMPARE(app.window().currentFrame(), GameScreen.data());
+    QTRY_COMPARE(QApplication::focusWidget(), second);
 }
 
 // Screens are painted opaque; the message box alone lets the screen under it show through.

@@ -126,7 +126,6 @@ private slots:
     void signInFieldsAsDesigned();
     void helpTextsOnlyRead_data();
     void helpTextsOnlyRead();
-    void tabAndSpaceTapNothing();
 };
 
 void tst_ScreenFit::theLongestStepShowsWhole_data()
@@ -268,29 +267,6 @@ void tst_ScreenFit::helpTextsOnlyRead()
     else
         QVERIFY(!qobject_cast<QPlainTextEdit *>(help)->textCursor().hasSelection());
     QVERIFY(QApplication::focusWidget() != help);
-}
-
-// Keys reach the game through its own key map only: Tab finds no button to press.
-void tst_ScreenFit::tabAndSpaceTapNothing()
-{
-    TAppFixture app;
-    app.window().activateWindow();
-    for (int press = 0; press < 6; ++press) {
-        QTest::keyClick(&app.window(), Qt::Key_Tab);
-        QTest::keyClick(&app.window(), Qt::Key_Space);
-    }
-    QCOMPARE(app.window().currentFrame(), FrameMain.data());
-
-    QWidget *screen = enterPractice(app.window(), false);
-    const int dealt = history24->count;
-    for (int press = 0; press < 12; ++press) {
-        QTest::keyClick(&app.window(), Qt::Key_Tab);
-        QTest::keyClick(&app.window(), Qt::Key_Space);
-    }
-    QCOMPARE(history24->count, dealt);
-    QCOMPARE(app.window().currentFrame(), screen);
-    for (TSkinButton *button : app.window().findChildren<TSkinButton *>())
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 }
 
 int main(int argc, char **argv)

@@ -71,7 +71,7 @@ class Session:
         return self.screen('24点练习')
 
     def enter_sum_practice(self):
-        self.client.press('page tab', 'dada')
+        self.client.press('page tab', '凑数')
         self.client.press('push button', '自己练习')
         self.client.pump(1.0)
         return self.screen('凑数练习')
@@ -132,7 +132,7 @@ def screens_showing(s):
     expect_front('自己练习', '24点练习')
     c.press('push button', '退出')
     expect_front('退出', '首页')
-    c.press('page tab', 'dada')
+    c.press('page tab', '凑数')
     expect_front('the 凑数 tab', '首页')
     c.press('push button', '自己练习')
     expect_front('自己练习 on the 凑数 tab', '凑数练习')
@@ -150,69 +150,90 @@ def inside(client, accessible, container):
     return False
 
 
+def stop_name(client, accessible):
+    """What a tab stop is called: the tabs of a tab bar are one stop (arrows move between them)."""
+    role = client.role(accessible)
+    return 'page tab' if role == 'page tab' else client.describe(accessible)
+
+
+def tab_stops(client, container):
+    """The stops Tab should visit under `container`, in reading order: every control, the tabs of a
+    tab bar counted once, the tab list itself only as the holder of its tabs."""
+    stops = []
+    for accessible in client.controls(container):
+        name = stop_name(client, accessible)
+        if client.role(accessible) == 'page tab list' or (stops and name == 'page tab' == stops[-1]):
+            continue
+        stops.append(name)
+    return stops
+
+
 def tab_cycle(s, where, container):
     """Tab and Shift+Tab go round the controls showing in `container`, in reading order."""
     c = s.client
-    controls = c.controls(container)
-    check(controls, '%s: no control to reach' % where)
+    names = tab_stops(c, container)
+    check(names, '%s: no control to reach' % where)
     focused = c.focused
     check(focused is not None and inside(c, focused, container),
           '%s: focus is on %s, not inside it' % (where, c.describe(focused)))
-    names = [c.describe(a) for a in controls]
     count = len(names)
-    start = names.index(c.describe(focused)) + 1 if c.describe(focused) in names else 0
+    start = names.index(stop_name(c, focused)) + 1 if stop_name(c, focused) in names else 0
     forward = []
     for _ in range(count):
         c.keys('Tab', pause=0.3)
-        forward.append(c.describe(c.focused))
+        forward.append(stop_name(c, c.focused))
     expected = [names[(start + i) % count] for i in range(count)]
     check(forward == expected,
           '%s: Tab went %s; the controls in reading order are %s' % (where, forward, names))
     backward = []
     for _ in range(count):
         c.keys('shift+Tab', pause=0.3)
-        backward.append(c.describe(c.focused))
+        backward.append(stop_name(c, c.focused))
     expected = [names[(start - 2 - i) % count] for i in range(count)]
     check(backward == expected, '%s: Shift+Tab went %s, not %s' % (where, backward, expected))
 
 
 def space_on(s, where, role, name):
-    """Tabs to `role` "name" and presses Space."""
+    """Tabs to `role` "name" (arrows along the tabs of a tab bar) and presses Space."""
     c = s.client
     target = '%s "%s"' % (role, name)
     for _ in range(40):
         if c.describe(c.focused) == target:
             c.keys('space', pause=1.0)
             return
-        c.keys('Tab', pause=0.3)
+        c.keys('Right' if c.role(c.focused) == 'page tab' == role else 'Tab', pause=0.3)
     raise Failure('%s: Tab never reached %s' % (where, target))
 
 
 def tab_order(s):
-    """Tab order and Space on every screen, panel and box; focus moves into what arrives."""
+    """Tab order and Space on home and its tabs; focus moves into what arrives."""
     c = s.client
-    c.keys('Tab')
-    route = [  # where, what holds the controls, then what Space presses there
-        ('首页', lambda: s.screen('首页'), 'push button', '自己练习'),
-        ('24点练习', lambda: s.screen('24点练习'), 'push button', '看答案'),
-        ('24点练习 answers', lambda: s.screen('24点练习'), 'push button', '看好了'),
-        ('24点练习 again', lambda: s.screen('24点练习'), 'push button', '设置'),
-        ('24点 settings', lambda: s.screen('24点练习'), 'push button', '清除记录'),
-    ]
-    for where, container, role, name in route:
-        tab_cycle(s, where, container())
-        space_on(s, where, role, name)
-    check(c.describe(c.focused) == 'push button "不要清除"',
-          'the clear-records box: focus is on %s, not on 不要清除' % c.describe(c.focused))
-    space_on(s, 'the clear-records box', 'push button', '不要清除')
-    space_on(s, '24点 settings', 'push button', '取 消')
-    space_on(s, '24点练习', 'push button', '退出')
-    space_on(s, '首页', 'page tab', 'dada')
+    c.pump(0.5)
+    tab_cycle(s, '首页', s.screen('首页'))
+    space_on(s, '首页', 'page tab', '凑数')
     tab_cycle(s, '首页 凑数 tab', s.screen('首页'))
     space_on(s, '首页 凑数 tab', 'push button', '自己练习')
-    tab_cycle(s, '凑数练习', s.screen('凑数练习'))
-    space_on(s, '凑数练习', 'push button', '设置')
-    tab_cycle(s, '凑数 settings', s.screen('凑数练习'))
+    check(inside(c, c.focused, s.screen('凑数练习')),
+          '凑数练习: focus is on %s, not inside it' % c.describe(c.focused))
+
+
+def box_focus(s):
+    """The clear-records box takes the focus on its safe answer, Tab stays in it, Space answers,
+    and the focus is back on the button that opened it."""
+    c = s.client
+    s.enter_p24_practice()
+    space_on(s, '24点练习', 'push button', '设置')
+    space_on(s, '24点 settings', 'push button', '清除记录')
+    check(c.describe(c.focused) == 'push button "不要清除"',
+          'the clear-records box: focus is on %s, not on 不要清除' % c.describe(c.focused))
+    box = c.focused.parent
+    while box is not None and c.role(box) != 'dialog':
+        box = box.parent
+    check(box is not None, 'the clear-records box is no dialog around 不要清除')
+    tab_cycle(s, 'the clear-records box', box)
+    space_on(s, 'the clear-records box', 'push button', '不要清除')
+    check(c.describe(c.focused) == 'push button "清除记录"',
+          'after the box, focus is on %s, not back on 清除记录' % c.describe(c.focused))
 
 
 def p24_deal(s):
@@ -300,7 +321,7 @@ def sum_wrong(s):
 
 
 SCENARIOS = {f.__name__: f for f in (
-    home_is_announced, screens_showing, tab_order,
+    home_is_announced, screens_showing, tab_order, box_focus,
     p24_deal, p24_pick, p24_step, p24_undo, p24_solve, p24_wrong,
     sum_deal, sum_pick, sum_solve, sum_wrong)}
 

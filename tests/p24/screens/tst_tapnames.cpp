@@ -120,7 +120,7 @@ void tst_TapNames::homeTabsAreNamedAndPressable()
     QAccessibleInterface *tab = tabInterface(pages, sums);
     QVERIFY(tab);
     QCOMPARE(tab->role(), QAccessible::PageTab);
-    QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("dada"));
+    QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("凑数"));
     QVERIFY(!tab->state().selected);
     QVERIFY(tabInterface(pages, pages->indexOf(FrameMain->tsMyinfo))->state().invisible);
 
