@@ -86,9 +86,10 @@ private:
     TTapTracker FTap;
 };
 
-// A widget filling its panel, no margins.
+// A widget filling its panel, no margins, whatever size it would choose itself.
 void fill(QWidget *panel, QWidget *content)
 {
+    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
