@@ -390,11 +390,7 @@ void TPracticeFrame::layoutCenter()
     pnlHelp->setGeometry(0, upper, area.width(), qMax(0, area.height() - upper));
 }
 
-void TPracticeFrame::hostBoard(QWidget *board, const QMargins &margins)
-{
-    pnlP24->layout()->setContentsMargins(margins);
-    pnlP24->layout()->addWidget(board);
-}
+void TPracticeFrame::hostBoard(QWidget *board) { pnlP24->layout()->addWidget(board); }
 
 void TPracticeFrame::showBoard(bool shown)
 {

@@ -118,8 +118,8 @@ protected:
     void placeInSetupBox(QWidget *control, const QRectF &designRect);
     // The answer panel's column: the list, under whatever header a game puts above it.
     QVBoxLayout *answerLayout() const;
-    // Puts the board into its panel, filling it inside `margins`.
-    void hostBoard(QWidget *board, const QMargins &margins = {});
+    // Puts the board into its panel, filling it.
+    void hostBoard(QWidget *board);
     // Hides the panels and the top band and puts the commands in the playing mode.
     void hidePanels();
     // Deals the visit's first problem and shows the top band and the board.
