@@ -13,14 +13,13 @@
 #include "SkinTheme.h"
 #include "SkinTimer.h"
 
+#include <QVBoxLayout>
+
 std::unique_ptr<TPinshu> pinshu;
 QPointer<TPlayPinshuFrame> PlayPinshuFrame;
 
 namespace {
 TRandomSource *gRandomSource = nullptr;
-
-// The board's white card stands inside the centre as the answer and settings panels do.
-constexpr QMargins kBoardMargins(8, 4, 8, 8);
 
 const QStringList kHelpLines = {
     QStringLiteral("　　1.点击选择若干张牌，使它们的和等于上面的结果。"),
@@ -50,7 +49,7 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
                              QStringLiteral("清除练习记录"), kHelpLines})
 {
     // The answers stand in one column, clear of the panel's left edge.
-    placeOnDesign(lboxAnswer, QRect(60, 10, 274, 435));
+    answerLayout()->setContentsMargins(60, 10, 10, 10);
     buildSetupPanel();
 
     if (!pinshu)
@@ -86,13 +85,15 @@ void TPlayPinshuFrame::buildSetupPanel()
         {btnDifficulty3, "btnDifficulty3", QStringLiteral("有点难")},
         {btnDifficulty4, "btnDifficulty4", QStringLiteral("难度大")},
     };
+    // The buttons touch in the design; a few pixels less width lets each stand alone.
+    const qreal lefts[] = {32, 103, 174, 245};
     int column = 0;
     for (const auto &level : levels) {
-        level.button = new TSkinButton(level.caption, pnlMainSetup);
+        level.button = new TSkinButton(level.caption, pnlSetupBox);
         level.button->setObjectName(QLatin1String(level.name));
-        level.button->setLook(TSkinButtonLook::card(16));
+        level.button->setLook(TSkinButtonLook::card(15));
         level.button->setPushGroup(1);
-        placeOnDesign(level.button, QRect(16 + 80 * column, 20, 72, 46));
+        placeInSetupBox(level.button, QRectF(lefts[column], 41, 68, 46));
         ++column;
     }
     connect(btnDifficulty1, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty1Click);
@@ -100,11 +101,11 @@ void TPlayPinshuFrame::buildSetupPanel()
     connect(btnDifficulty3, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty3Click);
     connect(btnDifficulty4, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty4Click);
 
-    chkAutoNext = optionBox(pnlMainSetup, "chkAutoNext", QStringLiteral("自动换题"));
-    chkVoice = optionBox(pnlMainSetup, "chkVoice", QStringLiteral("播放音效"));
-    placeOnDesign(chkAutoNext, QRect(16, 96, 150, 34));
-    placeOnDesign(chkVoice, QRect(178, 96, 150, 34));
-    placeOnDesign(btnClearHistory, QRect(16, 166, 136, 36));
+    chkAutoNext = optionBox(pnlSetupBox, "chkAutoNext", QStringLiteral("自动换题"));
+    chkVoice = optionBox(pnlSetupBox, "chkVoice", QStringLiteral("播放音效"));
+    placeInSetupBox(chkAutoNext, QRectF(60, 116, 81, 29));
+    placeInSetupBox(chkVoice, QRectF(203, 116, 81, 29));
+    placeInSetupBox(btnClearHistory, QRectF(189, 165, 92, 35));
 }
 
 // ---- visits ------------------------------------------------------------------------------
@@ -113,7 +114,7 @@ void TPlayPinshuFrame::Load()
 {
     releaseBoard(); // one left by a visit that ended with the back key
     FFramePinshu = new TFramePinshu(*FPlay, this);
-    hostBoard(FFramePinshu, kBoardMargins);
+    hostBoard(FFramePinshu);
     hidePanels();
     showCounters();
     startPlay();

@@ -48,9 +48,9 @@ crop=359x733+0+0
 start
 shoot home
 tap 47 390 1.2          # "自己练习": a 24-point hand
-tap 63 270; tap 50 410; tap 180 270  # first card, "+", second card: the first step
+tap 78 300; tap 64 422; tap 180 300  # first card, "+", second card: the first step
 shoot play24
-tap 40 27 1.2           # back home
+tap 328 19 1.2          # 退出: back home
 tap 268 695 1.2         # the number-sum tab
 tap 47 390 1.2          # "自己练习": a puzzle
 tap 77 425              # a first card picked

@@ -9,6 +9,7 @@
 #include "MultiColorLabel.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinCheckBox.h"
 #include "SkinImage.h"
 #include "SkinListBox.h"
 #include "SkinPanel.h"
@@ -16,6 +17,11 @@
 #include "SkinTimer.h"
 #include "TapTracker.h"
 
+#include "DesignLayout.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -24,13 +30,35 @@
 #include <utility>
 
 namespace {
-constexpr QSize kDesignSize(360, 635);
-// The centre's panels, inside the centre.
-constexpr QRect kPanelRect(8, 4, 344, 455);
-// The settings panel: the game's own controls above 确 定 and 取 消, the help below.
-constexpr QRect kSetupOKRect(40, 248, 116, 42);
-constexpr QRect kSetupCancelRect(188, 248, 116, 42);
-constexpr QRect kHelpRect(12, 302, 320, 144);
+// The background keeps the home screen's design and scale.
+constexpr QSize kBackgroundSize(360, 635);
+
+// The toolbar and the top band keep their heights; across, the band's controls keep their
+// places on a design 392 wide.
+constexpr qreal kDesignWidth = 392;
+constexpr int kToolbarHeight = 38;
+constexpr QSize kBackSize(54, 33);
+constexpr int kBackRightGap = 4;
+constexpr int kTopHeight = 184;
+constexpr QRectF kTitleRect(86.2, 35.8, 217.6, 42.8);
+constexpr QRectF kCommandRects[] = {{36.3, 128.8, 79.4, 41.4},
+                                    {154.8, 128.8, 79.4, 41.4},
+                                    {273.4, 128.8, 79.4, 41.4}};
+// The counters from 16 at the left, the seconds flush to 16 from the right, so that ten-digit
+// numbers still fit; a little taller than the line's own 18, on the same middle, so no glyph
+// is cut.
+constexpr QRectF kCountersRect(16, 93, 360, 24);
+
+// The centre takes the rest; a strip of background stays below it.
+constexpr int kCenterSide = 20;
+constexpr int kCenterBottom = 10;
+
+// The settings: a box centred in an upper part, the help below it.
+constexpr int kSetupUpperHeight = 313;
+constexpr QSizeF kSetupBoxSize(347, 288);
+constexpr QRectF kSetupOKRect(72, 224, 73, 41);
+constexpr QRectF kSetupCancelRect(208, 224, 73, 41);
+constexpr int kHelpPadding = 8;
 
 const QString kShowAnswerCaption = QStringLiteral("看答案");
 const QString kAnswersShownCaption = QStringLiteral("看好了");
@@ -57,6 +85,15 @@ private:
     std::function<void()> FOnTap;
     TTapTracker FTap;
 };
+
+// A widget filling its panel, no margins, whatever size it would choose itself.
+void fill(QWidget *panel, QWidget *content)
+{
+    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+}
 
 TSkinPanel *clearPanel(QWidget *parent, const char *name)
 {
@@ -90,15 +127,69 @@ TMultiColorLabel *counterLabel(QWidget *parent, const char *name, const QStringL
     label->setObjectName(QLatin1String(name));
     label->setFont(skinFont(15));
     label->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
-    // Words in the text colour, numbers in blue.
+    // Words in black, numbers in blue.
     for (int piece = 0; piece < pieces.size(); ++piece)
-        label->addItem(pieces[piece], piece % 2 ? TSkinPalette::Blue : TSkinPalette::Text);
+        label->addItem(pieces[piece], piece % 2 ? TSkinPalette::Blue : QColor(Qt::black));
     return label;
 }
 } // namespace
 
-TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look)
-    : QWidget(owner), FLayout(kDesignSize)
+// For a moment after a panel in the centre closes, a press on the board where the panel's
+// closing button was goes nowhere, with the rest of its tap: the second tap of a quick double
+// tap on that button would otherwise act on the board that took the panel's place. The moment
+// is the system's double-click interval. Taps elsewhere on the board, and taps made for a key
+// or a screen reader elsewhere, act at once.
+class TBoardShield : public QObject {
+public:
+    TBoardShield(QWidget *board, QObject *parent) : QObject(parent), FBoard(board)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    // `closer` was just tapped and closed its panel.
+    void arm(const QWidget *closer)
+    {
+        FArea = QRect(closer->mapToGlobal(QPoint(0, 0)), closer->size());
+        FMoment.setRemainingTime(QApplication::doubleClickInterval());
+    }
+
+    void disarm() { FMoment = QDeadlineTimer(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!FSwallowing && onBoardInTheArea(watched, *static_cast<QMouseEvent *>(event)))
+                FSwallowing = true;
+            return FSwallowing;
+        case QEvent::MouseMove:
+            return FSwallowing;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(FSwallowing, false);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool onBoardInTheArea(QObject *watched, const QMouseEvent &press) const
+    {
+        if (FMoment.hasExpired() || !watched->isWidgetType())
+            return false;
+        const auto *widget = static_cast<QWidget *>(watched);
+        return FBoard && FBoard->isAncestorOf(widget)
+               && FArea.contains(press.globalPosition().toPoint());
+    }
+
+    QPointer<QWidget> FBoard;
+    QRect FArea;
+    QDeadlineTimer FMoment; // expired when disarmed
+    bool FSwallowing = false;
+};
+
+TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look) : QWidget(owner)
 {
     setObjectName(look.objectName);
     nameScreen(this, look.screenName);
@@ -115,7 +206,7 @@ TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look)
     TimerTime->setObjectName(QStringLiteral("TimerTime"));
     connect(TimerTime, &TSkinTimer::timeout, this, &TPracticeFrame::TimerTimeTimer);
 
-    resize(kDesignSize);
+    resize(kBackgroundSize);
 }
 
 TPracticeFrame::~TPracticeFrame() = default;
@@ -124,28 +215,26 @@ void TPracticeFrame::buildToolbar()
 {
     pnlTopToolbar = new TSkinPanel(this);
     pnlTopToolbar->setObjectName(QStringLiteral("pnlTopToolbar"));
-    pnlTopToolbar->setFillColor(TSkinPalette::RoyalBlue);
-    FLayout.place(pnlTopToolbar, QRect(0, 0, 360, 48));
-    btnBack = solidButton(pnlTopToolbar, "btnBack", QStringLiteral("退出"), TSkinPalette::Coral, 16);
-    FLayout.place(btnBack, QRect(8, 8, 64, 32));
+    pnlTopToolbar->setFillColor(TSkinPalette::Aqua);
+    btnBack = solidButton(pnlTopToolbar, "btnBack", QStringLiteral("退出"), TSkinPalette::Coral, 15);
     connect(btnBack, &TSkinButton::clicked, this, &TPracticeFrame::btnBackClick);
 }
 
 void TPracticeFrame::buildTop(const TPracticeLook &look)
 {
-    pnlTop = clearPanel(this, "pnlTop");
-    FLayout.place(pnlTop, QRect(0, 48, 360, 120));
+    pnlTop = new TSkinPanel(this);
+    pnlTop->setObjectName(QStringLiteral("pnlTop"));
+    pnlTop->setFillColor(TSkinPalette::NavajoVeil);
 
     pnlTitle = clearPanel(pnlTop, "pnlTitle");
-    FLayout.place(pnlTitle, QRect(70, 2, 220, 40));
     imgTitle = new TSkinPicture(pnlTitle);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setFit(TSkinPicture::TFit::Fit);
     imgTitle->setPicture(look.titlePicture);
     imgTitle->setAccessibleName(look.screenName);
-    FLayout.place(imgTitle, QRect(0, 0, 220, 40));
+    fill(pnlTitle, imgTitle);
 
-    // Each command sits in a panel of its own: disabling the panel disables the command.
+    // Each command fills a panel of its own: disabling the panel disables the command.
     const struct {
         TSkinPanel *&panel;
         TSkinButton *&button;
@@ -157,18 +246,14 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
         {pnlPlayNew, btnPlayNew, "pnlPlayNew", "btnPlayNew", QStringLiteral("换 牌"),
          TSkinPalette::Green},
         {pnlShowAnswer, btnShowAnswer, "pnlShowAnswer", "btnShowAnswer", kShowAnswerCaption,
-         TSkinPalette::DodgerBlue},
-        {pnlSetup, btnSetup, "pnlSetup", "btnSetup", QStringLiteral("设置"),
          TSkinPalette::DarkViolet},
+        {pnlSetup, btnSetup, "pnlSetup", "btnSetup", QStringLiteral("设置"), TSkinPalette::Coral},
     };
-    int column = 0;
     for (const auto &command : commands) {
         command.panel = clearPanel(pnlTop, command.panelName);
-        FLayout.place(command.panel, QRect(12 + 116 * column, 46, 104, 40));
         command.button = solidButton(command.panel, command.buttonName, command.caption,
-                                     command.colour, 18);
-        FLayout.place(command.button, QRect(0, 0, 104, 40));
-        ++column;
+                                     command.colour, 15);
+        fill(command.panel, command.button);
     }
     connect(btnPlayNew, &TSkinButton::clicked, this, &TPracticeFrame::btnPlayNewClick);
     connect(btnShowAnswer, &TSkinButton::clicked, this, &TPracticeFrame::btnShowAnswerClick);
@@ -180,7 +265,6 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     // The counters and the seconds share one row; large numbers shrink it rather than clip.
     pnlCounters = new TCountersRow(pnlTop, [this] { emit countersTapped(); });
     pnlCounters->setObjectName(QStringLiteral("pnlCounters"));
-    FLayout.place(pnlCounters, QRect(12, 90, 336, 26));
     lbHistory = counterLabel(pnlCounters, "lbHistory",
                              {QStringLiteral("已做题数："), QStringLiteral("0"),
                               QStringLiteral("　解答正确："), QStringLiteral("0")});
@@ -194,35 +278,33 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
 void TPracticeFrame::buildCenter(const TPracticeLook &look)
 {
     pnlCenter = clearPanel(this, "pnlCenter");
-    FLayout.place(pnlCenter, QRect(0, 168, 360, 467));
 
     pnlP24 = clearPanel(pnlCenter, "pnlP24");
-    FLayout.place(pnlP24, QRect(0, 0, 360, 467));
     auto *boardFill = new QVBoxLayout(pnlP24);
     boardFill->setContentsMargins(0, 0, 0, 0);
 
     pnlAnswer = whitePanel(pnlCenter, "pnlAnswer");
-    FLayout.place(pnlAnswer, kPanelRect);
     lboxAnswer = new TSkinListBox(pnlAnswer);
     lboxAnswer->setObjectName(QStringLiteral("lboxAnswer"));
+    auto *answerColumn = new QVBoxLayout(pnlAnswer);
+    answerColumn->addWidget(lboxAnswer);
     pnlAnswer->hide();
 
-    pnlMainSetup = whitePanel(pnlCenter, "pnlMainSetup");
-    FLayout.place(pnlMainSetup, kPanelRect);
-    btnClearHistory = solidButton(pnlMainSetup, "btnClearHistory", look.clearCaption,
-                                  TSkinPalette::Red, 16);
+    pnlMainSetup = clearPanel(pnlCenter, "pnlMainSetup");
+    pnlSetupBox = whitePanel(pnlMainSetup, "pnlSetupBox");
+    btnClearHistory = solidButton(pnlSetupBox, "btnClearHistory", look.clearCaption,
+                                  TSkinPalette::RoyalBlue, 13);
     connect(btnClearHistory, &TSkinButton::clicked, this, &TPracticeFrame::btnClearHistoryClick);
-    btnSetupOK = solidButton(pnlMainSetup, "btnSetupOK", QStringLiteral("确 定"),
-                             TSkinPalette::Green, 18);
-    FLayout.place(btnSetupOK, kSetupOKRect);
+    btnSetupOK = solidButton(pnlSetupBox, "btnSetupOK", QStringLiteral("确 定"),
+                             TSkinPalette::Green, 16);
+    placeInSetupBox(btnSetupOK, kSetupOKRect);
     connect(btnSetupOK, &TSkinButton::clicked, this, &TPracticeFrame::btnSetupOKClick);
-    btnSetupCancel = solidButton(pnlMainSetup, "btnSetupCancel", QStringLiteral("取 消"),
-                                 TSkinPalette::Grey, 18);
-    FLayout.place(btnSetupCancel, kSetupCancelRect);
+    btnSetupCancel = solidButton(pnlSetupBox, "btnSetupCancel", QStringLiteral("取 消"),
+                                 TSkinPalette::Grey, 16);
+    placeInSetupBox(btnSetupCancel, kSetupCancelRect);
     connect(btnSetupCancel, &TSkinButton::clicked, this, &TPracticeFrame::btnSetupCancelClick);
 
-    pnlHelp = clearPanel(pnlMainSetup, "pnlHelp");
-    FLayout.place(pnlHelp, kHelpRect);
+    pnlHelp = whitePanel(pnlMainSetup, "pnlHelp");
     memoHelp = new QTextEdit(pnlHelp);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setReadOnly(true);
@@ -239,24 +321,76 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     memoHelp->setFont(skinFont(14));
     memoHelp->setTextColor(TSkinPalette::Blue);
     memoHelp->setPlainText(look.helpLines.join(QLatin1Char('\n')));
-    FLayout.place(memoHelp, QRect(QPoint(0, 0), kHelpRect.size()));
+    auto *helpFill = new QVBoxLayout(pnlHelp);
+    helpFill->setContentsMargins(kHelpPadding, kHelpPadding, kHelpPadding / 2, kHelpPadding);
+    helpFill->addWidget(memoHelp);
     pnlMainSetup->hide();
+
+    FBoardShield = new TBoardShield(pnlP24, this);
+}
+
+void TPracticeFrame::placeInSetupBox(QWidget *control, const QRectF &designRect)
+{
+    FSetupPlaces.push_back({control, designRect}); // laid out with the next resize
+}
+
+QVBoxLayout *TPracticeFrame::answerLayout() const
+{
+    return static_cast<QVBoxLayout *>(pnlAnswer->layout());
 }
 
 void TPracticeFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The background keeps the home screen's scale; every control scales with the screen.
-    imgBG->setGeometry(0, 0, qRound(kDesignSize.width() * bgScaleX),
-                       qRound(kDesignSize.height() * bgScaleY));
-    FLayout.apply(size());
+    imgBG->setGeometry(0, 0, qRound(kBackgroundSize.width() * bgScaleX),
+                       qRound(kBackgroundSize.height() * bgScaleY));
+    layoutTop();
+    const int centerTop = kToolbarHeight + kTopHeight;
+    pnlCenter->setGeometry(kCenterSide, centerTop, qMax(0, width() - 2 * kCenterSide),
+                           qMax(0, height() - centerTop - kCenterBottom));
+    layoutCenter();
 }
 
-void TPracticeFrame::hostBoard(QWidget *board, const QMargins &margins)
+void TPracticeFrame::layoutTop()
 {
-    pnlP24->layout()->setContentsMargins(margins);
-    pnlP24->layout()->addWidget(board);
+    pnlTopToolbar->setGeometry(0, 0, width(), kToolbarHeight);
+    btnBack->setGeometry(QRect(QPoint(width() - kBackSize.width() - kBackRightGap,
+                                      (kToolbarHeight - kBackSize.height()) / 2),
+                               kBackSize));
+    pnlTop->setGeometry(0, kToolbarHeight, width(), kTopHeight);
+    const qreal across = width() / kDesignWidth;
+    placeScaled(pnlTitle, kTitleRect, across, 1.0);
+    TSkinPanel *const commandPanels[] = {pnlPlayNew, pnlShowAnswer, pnlSetup};
+    for (int command = 0; command < 3; ++command)
+        placeScaled(commandPanels[command], kCommandRects[command], across, 1.0);
+    placeScaled(pnlCounters, kCountersRect, across, 1.0);
 }
+
+void TPracticeFrame::layoutCenter()
+{
+    const QRect area = pnlCenter->rect();
+    for (QWidget *panel : {static_cast<QWidget *>(pnlP24), static_cast<QWidget *>(pnlAnswer),
+                           static_cast<QWidget *>(pnlMainSetup)})
+        panel->setGeometry(area);
+
+    // The box keeps its proportions and shrinks to a narrower centre.
+    const qreal scale = qMin<qreal>(1.0, area.width() / kSetupBoxSize.width());
+    const int upper = qRound(kSetupUpperHeight * scale);
+    const QSize box = (kSetupBoxSize * scale).toSize();
+    pnlSetupBox->setGeometry((area.width() - box.width()) / 2, (upper - box.height()) / 2,
+                             box.width(), box.height());
+    for (const TBoxPlace &place : FSetupPlaces) {
+        if (!place.control)
+            continue;
+        placeScaled(place.control, place.designRect, scale, scale);
+        // A check box grows to the right rather than cut its caption short.
+        if (auto *check = qobject_cast<TSkinCheckBox *>(place.control.data()))
+            check->resize(qMax(check->width(), check->sizeHint().width()), check->height());
+    }
+    pnlHelp->setGeometry(0, upper, area.width(), qMax(0, area.height() - upper));
+}
+
+void TPracticeFrame::hostBoard(QWidget *board) { pnlP24->layout()->addWidget(board); }
 
 void TPracticeFrame::showBoard(bool shown)
 {
@@ -267,6 +401,14 @@ void TPracticeFrame::showBoard(bool shown)
     }
     if (shown)
         pnlP24->raise();
+}
+
+// The button tapped to close the panel is the sender; a panel closed otherwise arms nothing.
+void TPracticeFrame::boardBack()
+{
+    showBoard(true);
+    if (const auto *closer = qobject_cast<QWidget *>(sender()))
+        FBoardShield->arm(closer);
 }
 
 void TPracticeFrame::hidePanels()
@@ -319,10 +461,11 @@ void TPracticeFrame::btnShowAnswerClick()
         pnlAnswer->hide();
         pnlPlayNew->setEnabled(true);
         pnlSetup->setEnabled(true);
-        showBoard(true);
+        boardBack();
         btnShowAnswer->setText(kShowAnswerCaption);
         return;
     }
+    FBoardShield->disarm();
     TimerTime->setEnabled(false);
     pnlPlayNew->setEnabled(false);
     pnlSetup->setEnabled(false);
@@ -354,6 +497,7 @@ void TPracticeFrame::toggleSetup()
 {
     if (pnlMainSetup->isHidden()) {
         setupOpening();
+        FBoardShield->disarm();
         TimerTime->setEnabled(false);
         pnlPlayNew->setEnabled(false);
         pnlAnswer->hide();
@@ -366,7 +510,7 @@ void TPracticeFrame::toggleSetup()
     pnlMainSetup->hide();
     pnlPlayNew->setEnabled(true);
     pnlShowAnswer->setEnabled(true);
-    showBoard(true);
+    boardBack();
     setupClosed();
     TimerTime->setEnabled(true);
 }

@@ -7,10 +7,16 @@
 // the panels, and says what its model does on each event (the virtuals below); the switching
 // between the panels, which commands are disabled in which mode, and when the seconds run live
 // here.
+//
+// One look for both games: an aqua toolbar of 38 with 退出 at its right, a band of 184 below it
+// whose controls keep their places across the width of a 392-wide design, and the centre under
+// them with side margins of 20. The settings sit in a box of 347 x 288 that shrinks with a
+// narrower centre, the help below it.
 
-#include "DesignLayout.h"
 #include "THistory24.h"
 
+#include <QPointer>
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,6 +24,8 @@
 #include <vector>
 
 class QTextEdit;
+class QVBoxLayout;
+class TBoardShield;
 class TLabelRow;
 class TMessageBoxFrame;
 class TMultiColorLabel;
@@ -63,6 +71,7 @@ public:
     TSkinPanel *pnlAnswer;
     TSkinListBox *lboxAnswer;
     TSkinPanel *pnlMainSetup;
+    TSkinPanel *pnlSetupBox;
     TSkinButton *btnClearHistory;
     TSkinButton *btnSetupOK;
     TSkinButton *btnSetupCancel;
@@ -105,11 +114,12 @@ protected:
     virtual void releaseBoard() = 0;
 
     // ---- for the games ----
-    // Controls a game adds are placed on the design surface of 360 x 635, in the coordinates of
-    // their parent there.
-    void placeOnDesign(QWidget *control, const QRect &designRect) { FLayout.place(control, designRect); }
-    // Puts the board into its panel, filling it inside `margins`.
-    void hostBoard(QWidget *board, const QMargins &margins = {});
+    // Places a control of the game's settings in the settings box, on its design of 347 x 288.
+    void placeInSetupBox(QWidget *control, const QRectF &designRect);
+    // The answer panel's column: the list, under whatever header a game puts above it.
+    QVBoxLayout *answerLayout() const;
+    // Puts the board into its panel, filling it.
+    void hostBoard(QWidget *board);
     // Hides the panels and the top band and puts the commands in the playing mode.
     void hidePanels();
     // Deals the visit's first problem and shows the top band and the board.
@@ -138,6 +148,15 @@ private:
     void buildCenter(const TPracticeLook &look);
     void onClearHistoryAnswer(TMessageBoxFrame *box);
     void showBoard(bool shown);
+    // The board is back in front after a panel: see TBoardShield.
+    void boardBack();
+    void layoutTop();
+    void layoutCenter();
 
-    TDesignLayout FLayout;
+    struct TBoxPlace {
+        QPointer<QWidget> control;
+        QRectF designRect;
+    };
+    std::vector<TBoxPlace> FSetupPlaces;
+    TBoardShield *FBoardShield;
 };

@@ -19,14 +19,18 @@
 #include "SkinTheme.h"
 #include "SkinTrackBar.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 QPointer<TPlay24Frame> Play24Frame;
 
 namespace {
-constexpr QSize kScreenSize(360, 635);
+constexpr int kTileSize = 50;
+constexpr int kTileGap = 6;
+constexpr QSize kHideAnswerSize(56, 40);
 const QColor kOverlayVeil(0xFF, 0xFF, 0xFF, 0x82);
 
 const QStringList kHelpLines = {
@@ -75,56 +79,70 @@ TPlay24Frame::~TPlay24Frame() = default;
 // The hand's numbers on tiles above the list, with a button that hides the answers again.
 void TPlay24Frame::buildAnswerPanel()
 {
+    auto *header = new QWidget(pnlAnswer);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kTileGap);
     TSkinPanel **tiles[] = {&pnlnum1, &pnlnum2, &pnlnum3, &pnlnum4};
     for (int i = 0; i < 4; ++i) {
-        auto *tile = new TSkinPanel(pnlAnswer);
+        auto *tile = new TSkinPanel(header);
         tile->setObjectName(QStringLiteral("pnlnum%1").arg(i + 1));
         tile->setFillColor(TSkinPalette::Coral);
         tile->setCornerRadius(TSkinMetrics::CornerRadius);
         tile->setCaptionColor(Qt::white);
         tile->setCaptionFont(skinFont(28, QFont::Bold));
-        placeOnDesign(tile, QRect(12 + 66 * i, 12, 58, 58));
+        tile->setFixedSize(kTileSize, kTileSize);
+        row->addWidget(tile);
         *tiles[i] = tile;
     }
-    btnHideAnswer = commandButton(pnlAnswer, "btnHideAnswer", QStringLiteral("收起"),
-                                  TSkinPalette::DodgerBlue, 16);
-    placeOnDesign(btnHideAnswer, QRect(276, 21, 56, 40));
+    row->addStretch();
+    btnHideAnswer = commandButton(header, "btnHideAnswer", QStringLiteral("收起"),
+                                  TSkinPalette::DarkViolet, 15);
+    btnHideAnswer->setFixedSize(kHideAnswerSize);
+    row->addWidget(btnHideAnswer);
     connect(btnHideAnswer, &TSkinButton::clicked, this, &TPlay24Frame::btnShowAnswerClick);
-    placeOnDesign(lboxAnswer, QRect(12, 82, 320, 361));
+
+    QVBoxLayout *column = answerLayout();
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(12);
+    column->insertWidget(0, header);
 }
 
+// The four options in two rows, the card back beside its slider, and 清除记录, above the
+// shared 确 定 and 取 消.
 void TPlay24Frame::buildSetupPanel()
 {
-    chk2Grade = optionBox(pnlMainSetup, "chk2Grade", QStringLiteral("二年级专用"));
-    chk3card = optionBox(pnlMainSetup, "chk3card", QStringLiteral("三张牌"));
-    chkJQK = optionBox(pnlMainSetup, "chkJQK", QStringLiteral("包含JQK"));
-    chkVoice = optionBox(pnlMainSetup, "chkVoice", QStringLiteral("播放音效"));
+    chk2Grade = optionBox(pnlSetupBox, "chk2Grade", QStringLiteral("二年级专用"));
+    chk3card = optionBox(pnlSetupBox, "chk3card", QStringLiteral("三张牌"));
+    chkJQK = optionBox(pnlSetupBox, "chkJQK", QStringLiteral("包含JQK"));
+    chkVoice = optionBox(pnlSetupBox, "chkVoice", QStringLiteral("播放音效"));
     chkVoice->setChecked(true);
-    placeOnDesign(chk2Grade, QRect(16, 12, 150, 34));
-    placeOnDesign(chk3card, QRect(178, 12, 150, 34));
-    placeOnDesign(chkJQK, QRect(16, 52, 150, 34));
-    placeOnDesign(chkVoice, QRect(178, 52, 150, 34));
+    placeInSetupBox(chk2Grade, QRectF(36, 14, 140, 32));
+    placeInSetupBox(chk3card, QRectF(196, 14, 120, 32));
+    placeInSetupBox(chkJQK, QRectF(36, 52, 140, 32));
+    placeInSetupBox(chkVoice, QRectF(196, 52, 120, 32));
     connect(chk2Grade, &TSkinCheckBox::clicked, this, &TPlay24Frame::chk2GradeClick);
 
-    placeOnDesign(btnClearHistory, QRect(16, 96, 112, 36));
-
-    imgSeleBack = new TSkinImage(pnlMainSetup);
+    imgSeleBack = new TSkinImage(pnlSetupBox);
     imgSeleBack->setObjectName(QStringLiteral("imgSeleBack"));
     imgSeleBack->setFit(TSkinImage::TFit::Fit);
-    placeOnDesign(imgSeleBack, QRect(16, 142, 68, 92));
+    placeInSetupBox(imgSeleBack, QRectF(36, 96, 68, 92));
     connect(imgSeleBack, &TSkinImage::clicked, this, &TPlay24Frame::imgSeleBackClick);
 
-    lbSeleBack = new QLabel(QStringLiteral("滑动选择牌的背景"), pnlMainSetup);
+    lbSeleBack = new QLabel(QStringLiteral("滑动选择牌的背景"), pnlSetupBox);
     lbSeleBack->setObjectName(QStringLiteral("lbSeleBack"));
     lbSeleBack->setFont(skinFont(15));
-    placeOnDesign(lbSeleBack, QRect(100, 150, 228, 24));
-    tbChangeImageIndex = new TSkinTrackBar(pnlMainSetup);
+    placeInSetupBox(lbSeleBack, QRectF(122, 96, 200, 24));
+    tbChangeImageIndex = new TSkinTrackBar(pnlSetupBox);
     tbChangeImageIndex->setObjectName(QStringLiteral("tbChangeImageIndex"));
     tbChangeImageIndex->setRange(0, 4);
     lbSeleBack->setBuddy(tbChangeImageIndex); // the screen reader names the slider after it
-    placeOnDesign(tbChangeImageIndex, QRect(100, 182, 228, 36));
+    placeInSetupBox(tbChangeImageIndex, QRectF(122, 122, 196, 32));
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
             &TPlay24Frame::tbChangeImageIndexChange);
+
+    btnClearHistory->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, 15));
+    placeInSetupBox(btnClearHistory, QRectF(189, 163, 92, 35));
 }
 
 void TPlay24Frame::buildOverlay()
@@ -132,16 +150,14 @@ void TPlay24Frame::buildOverlay()
     pnlOK = new TSkinPanel(this);
     pnlOK->setObjectName(QStringLiteral("pnlOK"));
     pnlOK->setFillColor(kOverlayVeil);
-    placeOnDesign(pnlOK, QRect(QPoint(0, 0), kScreenSize));
     connect(pnlOK, &TSkinPanel::clicked, this, &TPlay24Frame::pnlOKClick);
     pnlOKCard = new TSkinPanel(pnlOK);
     pnlOKCard->setObjectName(QStringLiteral("pnlOKCard"));
     pnlOKCard->setFillColor(TSkinPalette::White);
     pnlOKCard->setCornerRadius(2 * TSkinMetrics::CornerRadius);
-    const QSize okCard(220, 220); // centred on the screen
-    placeOnDesign(pnlOKCard, QRect(QPoint((kScreenSize.width() - okCard.width()) / 2,
-                                          (kScreenSize.height() - okCard.height()) / 2),
-                                   okCard));
+    pnlOKCard->setFixedSize(220, 220);
+    auto *centred = new QVBoxLayout(pnlOK);
+    centred->addWidget(pnlOKCard, 0, Qt::AlignCenter);
     connect(pnlOKCard, &TSkinPanel::clicked, this, &TPlay24Frame::pnlOKClick);
 
     imgListOK = new TSkinImageList(this);
@@ -158,10 +174,17 @@ void TPlay24Frame::buildOverlay()
     imgOK->setObjectName(QStringLiteral("imgOK"));
     imgOK->setFit(TSkinImage::TFit::Fit);
     imgOK->setImageList(imgListOK);
-    placeOnDesign(imgOK, QRect(10, 10, 200, 200));
+    imgOK->setGeometry(10, 10, 200, 200);
     connect(imgOK, &TSkinImage::clicked, this, &TPlay24Frame::pnlOKClick);
     announceChanges(imgOK);
     pnlOK->hide();
+}
+
+// The overlay covers the whole screen, at any size.
+void TPlay24Frame::resizeEvent(QResizeEvent *event)
+{
+    TPracticeFrame::resizeEvent(event);
+    pnlOK->setGeometry(rect());
 }
 
 void TPlay24Frame::Load()

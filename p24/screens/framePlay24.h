@@ -67,6 +67,7 @@ protected:
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildAnswerPanel();

@@ -1,5 +1,6 @@
 #include "tests/numbersum/PinshuScreens.h"
 #include "tests/p24/engine/ScriptedRandom.h"
+#include "tests/support/FingerTaps.h"
 #include "tests/support/TAppFixture.h"
 
 #include "p24setupFrame.h"
@@ -81,6 +82,8 @@ private slots:
     void aRefusedWriteIsShownAndPlayGoesOn_data();
     void aRefusedWriteIsShownAndPlayGoesOn();
     void storedLevelOutsideTheTableChangesNothing();
+    void aQuickSecondTapOnAClosingButtonMissesTheBoard_data();
+    void aQuickSecondTapOnAClosingButtonMissesTheBoard();
 
 private:
     TPlayPinshuFrame *enter();
@@ -680,6 +683,44 @@ void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn()
     QVERIFY(pinshu->canplay);
     tap(screen->board()->card1);
     QVERIFY(screen->board()->card1->isPushed());
+}
+
+void TestPinshuPractice::aQuickSecondTapOnAClosingButtonMissesTheBoard_data()
+{
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("取 消") << "btnSetupCancel";
+    QTest::newRow("确 定") << "btnSetupOK";
+}
+
+// Two quick taps on the button that closes the settings: the first closes them, the second
+// lands where the board now is and goes nowhere. A tap elsewhere on the board acts at once, and
+// one on the same spot once the moment of a double tap is over.
+void TestPinshuPractice::aQuickSecondTapOnAClosingButtonMissesTheBoard()
+{
+    QFETCH(QString, closer);
+    using namespace fingertest;
+    scriptDeals(3);
+    TPlayPinshuFrame *screen = enter();
+    QWidget *window = &FApp->window();
+    tap(screen->btnSetup);
+    const QPoint spot = middleOf(screen->findChild<TSkinButton *>(closer));
+
+    tapAt(window, spot);
+    QVERIFY(screen->pnlMainSetup->isHidden());
+    TFramePinshu *board = screen->board();
+    QVERIFY(board->isAncestorOf(window->childAt(spot))); // the board is where the button was
+    TPressCount pressesOnBoard(board);
+    secondTapAt(window, spot);
+    QCOMPARE(pressesOnBoard.count(), 0);
+    QCOMPARE(selectedSum(), 0);
+
+    tapAt(window, middleOf(board->card1));
+    QVERIFY(board->card1->isPushed());
+    tap(board->card1); // released again
+
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    tapAt(window, spot);
+    QVERIFY(pressesOnBoard.count() > 0);
 }
 
 QTEST_MAIN(TestPinshuPractice)

@@ -71,6 +71,8 @@ private slots:
     void init();
     void cleanup();
 
+    void bothGamesWearOneLayout_data() { addGameRows(); }
+    void bothGamesWearOneLayout();
     void countersRowShowsTheRecordAndReportsATap_data() { addGameRows(); }
     void countersRowShowsTheRecordAndReportsATap();
     void secondsCountFromEachDeal_data() { addGameRows(); }
@@ -98,6 +100,58 @@ TPracticeFrame *tst_PracticeFrame::enter(bool sumGame)
     FrameMain->pcMain->setActivePage(sumGame ? FrameMain->tsPingshu : FrameMain->ts24);
     tap(FrameMain->matchMenu()->findChild<QWidget *>(QStringLiteral("btnPlay")));
     return qobject_cast<TPracticeFrame *>(FApp->window().currentFrame());
+}
+
+// The toolbar and the top band of their designed heights, 退出 at the toolbar's right, the
+// three commands side by side, and the centre with its side margins, in the 359 x 733 window.
+void tst_PracticeFrame::bothGamesWearOneLayout()
+{
+    QFETCH(bool, sumGame);
+    TPracticeFrame *screen = enter(sumGame);
+    QCOMPARE(screen->size(), QSize(359, 733));
+
+    QCOMPARE(screen->pnlTopToolbar->geometry(), QRect(0, 0, 359, 38));
+    QCOMPARE(screen->pnlTopToolbar->fillColor(), QColor(0x7F, 0xF5, 0xF1));
+    const QRect back = screen->btnBack->geometry();
+    QCOMPARE(back.size(), QSize(54, 33));
+    QVERIFY(back.right() >= 359 - 8 && back.top() >= 0 && back.bottom() < 38);
+    QCOMPARE(screen->btnBack->text(), QStringLiteral("退出"));
+    QCOMPARE(screen->btnBack->look().fill, TSkinPalette::Coral);
+
+    QCOMPARE(screen->pnlTop->geometry(), QRect(0, 38, 359, 184));
+    QCOMPARE(screen->pnlTop->fillColor(), QColor(0xFF, 0xDE, 0xAD, 0xB4));
+    QCOMPARE(screen->pnlTitle->geometry().top(), 36);
+    QCOMPARE(screen->pnlTitle->height(), 43);
+    QVERIFY(qAbs(screen->pnlTitle->geometry().center().x() - 359 / 2) <= 2);
+
+    const struct {
+        TSkinPanel *panel;
+        TSkinButton *button;
+        QString caption;
+        QColor fill;
+    } commands[] = {
+        {screen->pnlPlayNew, screen->btnPlayNew, QStringLiteral("换 牌"), QColor(0x4D, 0xC0, 0x60)},
+        {screen->pnlShowAnswer, screen->btnShowAnswer, QStringLiteral("看答案"),
+         TSkinPalette::DarkViolet},
+        {screen->pnlSetup, screen->btnSetup, QStringLiteral("设置"), TSkinPalette::Coral},
+    };
+    int left = 0;
+    for (const auto &command : commands) {
+        QCOMPARE(command.panel->geometry().top(), 129);
+        QCOMPARE(command.panel->height(), 41);
+        QVERIFY(qAbs(command.panel->width() - 73) <= 1); // 79.4 of 392, across 359
+        QVERIFY(command.panel->x() > left);
+        left = command.panel->geometry().right();
+        QCOMPARE(command.button->geometry(), command.panel->rect());
+        QCOMPARE(command.button->text(), command.caption);
+        QCOMPARE(command.button->look().fill, command.fill);
+    }
+
+    QCOMPARE(screen->pnlCenter->geometry(), QRect(20, 222, 319, 733 - 222 - 10));
+    for (QWidget *panel : {static_cast<QWidget *>(screen->pnlP24),
+                           static_cast<QWidget *>(screen->pnlAnswer),
+                           static_cast<QWidget *>(screen->pnlMainSetup)})
+        QCOMPARE(panel->geometry(), screen->pnlCenter->rect());
 }
 
 void tst_PracticeFrame::countersRowShowsTheRecordAndReportsATap()

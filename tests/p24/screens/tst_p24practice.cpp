@@ -6,6 +6,7 @@
 #include "SkinCheckBox.h"
 #include "SkinListBox.h"
 #include "SkinTrackBar.h"
+#include "tests/support/FingerTaps.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ private slots:
     void clearingTheCountersAsksFirst();
     void leavingKeepsOrFreesTheBoard_data();
     void leavingKeepsOrFreesTheBoard();
+    void aQuickSecondTapOnAClosingButtonMissesTheBoard_data();
+    void aQuickSecondTapOnAClosingButtonMissesTheBoard();
 
 private:
     std::unique_ptr<TAppFixture> FApp;
@@ -441,6 +444,44 @@ void tst_P24Practice::leavingKeepsOrFreesTheBoard()
         QCOMPARE(FScreen->board(), board.data());
     QVERIFY(FScreen->board()->isVisible());
     QCOMPARE(FScreen->cards()->getCard(0).CardState(), CardStateOpen);
+}
+
+void tst_P24Practice::aQuickSecondTapOnAClosingButtonMissesTheBoard_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("取 消") << "btnSetup" << "btnSetupCancel";
+    QTest::newRow("确 定") << "btnSetup" << "btnSetupOK";
+    QTest::newRow("收起 on the answers") << "btnShowAnswer" << "btnHideAnswer";
+}
+
+// Two quick taps on the button that closes a panel: the first closes it, the second lands
+// where the board now is and goes nowhere; on the same spot once the moment of a double tap is
+// over, a tap reaches the board again.
+void tst_P24Practice::aQuickSecondTapOnAClosingButtonMissesTheBoard()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, closer);
+    using namespace fingertest;
+    enter();
+    QWidget *window = &FApp->window();
+    tap(control<TSkinButton>(FScreen, qPrintable(opener)));
+    const QPoint spot = middleOf(control<TSkinButton>(FScreen, qPrintable(closer)));
+
+    tapAt(window, spot);
+    QVERIFY(FScreen->pnlMainSetup->isHidden() && FScreen->pnlAnswer->isHidden());
+    TFrame24 *board = FScreen->board();
+    QVERIFY(board->isAncestorOf(window->childAt(spot))); // the board is where the button was
+    TPressCount pressesOnBoard(board);
+    secondTapAt(window, spot);
+    QCOMPARE(pressesOnBoard.count(), 0);
+    QCOMPARE(FScreen->hand()->pickedSlot(), -1);
+    QCOMPARE(FScreen->hand()->chosenOperator(), 0);
+    QVERIFY(board->pnlMsg->isHidden());
+
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    tapAt(window, spot);
+    QVERIFY(pressesOnBoard.count() > 0);
 }
 
 QTEST_MAIN(tst_P24Practice)
