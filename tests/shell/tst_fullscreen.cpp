@@ -456,7 +456,7 @@ void tst_FullScreen::practiceBackgroundsStayCalmInTheMargins()
     reach(state);
     window.setFullScreenMode(true);
     QTRY_VERIFY(window.width() > kSurface.width());
-    verifyMarginsCalm(marginPicture(window), 240, 600);
+    verifyMarginsCalm(marginPicture(window), 270, 600);
 }
 
 void tst_FullScreen::escapeGoesBackButStaysFullScreen()
