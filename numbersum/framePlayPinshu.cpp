@@ -63,6 +63,7 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
+    setArrivalText(this, [this] { return QString::fromStdString(FPlay->spokenPuzzle()); });
 }
 
 TPlayPinshuFrame::~TPlayPinshuFrame()
