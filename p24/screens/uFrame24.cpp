@@ -433,20 +433,21 @@ void TFrame24::chkResult()
     const THistory24 &counters = FHand->counters();
     const int picture = random().uniform(5);
     if (Play24Frame) {
-        Play24Frame->lbHistory->item(3).setText(QString::number(counters.right));
         Play24Frame->TimerTime->setEnabled(false);
         Play24Frame->imgOK->setImageIndex(picture);
-    }
-    if (FHand->cards()->playVoice && frmMain)
-        frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
-    if (Play24Frame) {
         // The veil and the card around the picture are tapped away; they are named after it.
+        // The picture itself reads the praise written on it, said as it appears and before
+        // the counters.
         const QString shown = Play24Frame->imgListOK->pictureName(picture);
         Play24Frame->pnlOK->setAccessibleName(shown);
         Play24Frame->pnlOKCard->setAccessibleName(shown);
+        Play24Frame->imgOK->setAccessibleName(shown.section(QStringLiteral("："), -1));
         Play24Frame->pnlOK->show();
         Play24Frame->pnlOK->raise();
+        Play24Frame->lbHistory->item(3).setText(QString::number(counters.right));
     }
+    if (FHand->cards()->playVoice && frmMain)
+        frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
     TmrOK->setEnabled(true);
     // A refused write is shown and the game goes on; the hand stays solved and counted.
     guardedStoreWrite([this, &counters] {

@@ -106,7 +106,8 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     QVERIFY(find(practice, Button, medal));
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")),
              QStringLiteral("已做题数：1　解答正确：1"));
-    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("已做题数：1　解答正确：1，") + medal);
+    // The praise, without the picture's name, then the counters.
+    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("你真棒！已做题数：1　解答正确：1"));
 
     // While the picture covers the screen, nothing beneath acts.
     QVERIFY(find(practice, Button, QStringLiteral("退出"))->state().offscreen);
