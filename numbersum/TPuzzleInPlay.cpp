@@ -101,3 +101,13 @@ void TPuzzleInPlay::clearHistory()
     FHistory.right = 0;
     FHistory.seconds = 0;
 }
+
+std::string TPuzzleInPlay::spokenPuzzle() const
+{
+    if (cardCount() <= 0)
+        return {};
+    std::string text = "目标" + std::to_string(target()) + "：";
+    for (int position = 0; position < cardCount(); ++position)
+        text += (position ? "、" : "") + std::to_string(card(position));
+    return text;
+}

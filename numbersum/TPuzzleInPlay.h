@@ -34,6 +34,8 @@ public:
     int target() const { return FPuzzle.SumNum(); }
     // The sum of the pushed cards.
     int sum() const { return FPuzzle.totalNum(); }
+    // The puzzle as it is read aloud: "目标30：2、3、1、9、12、8"; empty before a deal.
+    std::string spokenPuzzle() const;
     // Whether the puzzle takes taps on its cards.
     bool isOpen() const { return FPuzzle.canplay; }
     TSumVerdict verdict() const { return FVerdict; }

@@ -62,6 +62,7 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
+    setArrivalText(this, [this] { return QString::fromStdString(FPlay->spokenPuzzle()); });
 }
 
 TPlayPinshuFrame::~TPlayPinshuFrame()

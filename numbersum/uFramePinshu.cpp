@@ -164,6 +164,9 @@ void TFramePinshu::newPlay()
 {
     clearHintMark();
     showPuzzle();
+    // A screen arriving says its puzzle with its name (its arrival text).
+    if (!insideArrivingScreen(this) && !insideChangingScreen(this))
+        announce(this, QString::fromStdString(FPuzzle.spokenPuzzle()));
 }
 
 void TFramePinshu::showPuzzle()
@@ -206,8 +209,13 @@ void TFramePinshu::card1Click(TSkinButton *card)
     else
         FPuzzle.release(card->tag());
     showPuzzle();
-    if (verdict == TSumVerdict::None)
+    if (verdict == TSumVerdict::None) {
+        // Each push and release is said with the running sum; a verdict speaks for itself.
+        const QString number = QString::number(FPuzzle.card(card->tag()));
+        announce(card, (card->isPushed() ? QStringLiteral("已选 ") : QStringLiteral("放回 "))
+                           + number + QStringLiteral("，一共") + QString::number(FPuzzle.sum()));
         return;
+    }
     if (FPuzzle.soundOn() && frmMain)
         frmMain->playVoice(verdict == TSumVerdict::Right ? QStringLiteral("OK.mp3")
                                                          : QStringLiteral("error.mp3"));

@@ -7,6 +7,8 @@
 // A hint button rings one card to push, or says which card to release.
 // The board keeps no game state of its own.
 
+#include "SkinScreens.h" // boards give their screens' arrival texts
+
 #include <QPointer>
 #include <QWidget>
 

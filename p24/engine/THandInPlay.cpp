@@ -1,6 +1,7 @@
 #include "THandInPlay.h"
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace {
@@ -50,6 +51,25 @@ std::string messageText(TBoardMessage message)
         return "本局已结束，请换牌再玩！";
     }
     return {};
+}
+
+std::string operatorWord(int code)
+{
+    static const char* const words[] = {"加", "减", "乘", "除"};
+    return code >= OpAdd && code <= OpDivide ? words[code - OpAdd] : std::string();
+}
+
+std::string spokenSigns(const std::string& text)
+{
+    static const std::pair<std::string, std::string> signs[] = {
+        {"＋", "加"}, {"－", "减"}, {"×", "乘"}, {"÷", "除"}, {"＝", "等于"}};
+    std::string spoken = text;
+    for (const auto& [sign, word] : signs) {
+        for (size_t at = spoken.find(sign); at != std::string::npos;
+             at = spoken.find(sign, at + word.size()))
+            spoken.replace(at, sign.size(), word);
+    }
+    return spoken;
 }
 
 THandInPlay::THandInPlay(THistory24& history, TCards* cards)
@@ -167,6 +187,7 @@ TTapAnswer THandInPlay::tapCard(int slot)
         return {TBoardMessage::NotWhole};
     }
     FStepText += kEquals + std::to_string(r);
+    FLastStep = FStepText;
     ++cards.ExpCount;
     if (cards.ExpCount == 1) {
         putResult(0, cards.tmp1position, r);

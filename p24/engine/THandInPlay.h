@@ -22,6 +22,11 @@ enum class TBoardMessage {
 // The text of a message, UTF-8; empty for None.
 std::string messageText(TBoardMessage message);
 
+// `text` as it is read aloud: the signs ＋－×÷＝ said as the words 加减乘除等于.
+std::string spokenSigns(const std::string& text);
+// The spoken name of the operator `code` (1 to 4): 加, 减, 乘 or 除; empty outside 1..4.
+std::string operatorWord(int code);
+
 // What a tap did to the hand, besides what the cards show themselves.
 enum class TTapVerdict {
     None,
@@ -95,6 +100,8 @@ public:
     const std::string& stepText() const { return FStepText; }
     // The finished step shown in line 1 or 2; empty when there is none.
     const std::string& stepLine(int line) const;
+    // The latest step finished, kept after a miss puts the dealt hand back ("10＋2＝12").
+    const std::string& lastStep() const { return FLastStep; }
     // The operator shown as chosen, 0 when none is.
     int chosenOperator() const { return FChosenOperator; }
     bool undoAvailable() const { return FUndoAvailable; }
@@ -121,6 +128,7 @@ private:
     TDayTally FDay;
     TCards* FCards = nullptr;
     std::string FStepText;
+    std::string FLastStep;
     std::array<std::string, 2> FStepLines;
     int FChosenOperator = 0;
     bool FUndoAvailable = false;

@@ -72,6 +72,7 @@ TPlay24Frame::TPlay24Frame(QWidget *owner)
     FHand = std::make_unique<THandInPlay>(*history24);
     openProgressOnTap(this, TPracticeGame::Points24,
                       [this]() -> TDayTally & { return FHand->unbookedDay(); });
+    setArrivalText(this, [this] { return FFrame24 ? FFrame24->handText() : QString(); });
 }
 
 TPlay24Frame::~TPlay24Frame() = default;

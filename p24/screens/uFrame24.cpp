@@ -97,6 +97,16 @@ void TCardSlot::setOverlay(bool drawn)
     updateAccessibleName();
 }
 
+QString TCardSlot::spokenName() const
+{
+    const int picture = imgCard->imageIndex();
+    if (picture >= FirstCardBackIndex || pnlSub->caption().isEmpty())
+        return QString();
+    if (picture >= 0 && picture < BlankFaceIndex)
+        return kSuitNames[picture] + pnlSub->caption();
+    return pnlSub->caption();
+}
+
 // The number layer takes the taps, so it carries the card's spoken name: suit and number, the
 // number alone on a result card, or the back; a picked card says so.
 void TCardSlot::updateAccessibleName()
@@ -306,6 +316,9 @@ void TFrame24::newPlay()
     clearHintMarks();
     FHand->dealNewHand(random());
     drawHand();
+    // A screen arriving says its cards with its name (its arrival text).
+    if (!insideArrivingScreen(this) && !insideChangingScreen(this))
+        announce(this, handText());
 }
 
 void TFrame24::initOp()
@@ -325,6 +338,19 @@ void TFrame24::drawHand()
 }
 
 QString TFrame24::stepText() const { return hasCards() ? toQString(FHand->stepText()) : QString(); }
+
+QString TFrame24::handText() const
+{
+    if (!hasCards())
+        return QString();
+    QStringList cards;
+    for (const TCardSlot *card : pnlCard) {
+        const int picture = card->imgCard->imageIndex();
+        if (picture >= 0 && picture < BlankFaceIndex && !card->spokenName().isEmpty())
+            cards << card->spokenName();
+    }
+    return cards.join(QStringLiteral("、"));
+}
 
 // Both step lines share one size: the size at which the longer of the two fits.
 void TFrame24::fitStepLines()
@@ -353,8 +379,11 @@ void TFrame24::showAnswer(const TTapAnswer &answer)
     drawHand();
     if (answer.verdict == TTapVerdict::StepDone) {
         TMultiColorLabel *line = FHand->cards()->ExpCount == 1 ? lbExp1 : lbExp2;
-        announce(line, line->text());
+        announce(line, toQString(spokenSigns(line->text().toStdString())));
     }
+    // The missed step is read before the word to try again, as the dealt hand is back.
+    if (answer.verdict == TTapVerdict::WrongResult)
+        announce(this, toQString(spokenSigns(FHand->lastStep())));
     if (answer.message != TBoardMessage::None)
         showMsg(toQString(messageText(answer.message)));
     if (answer.verdict == TTapVerdict::Solved)
@@ -365,16 +394,36 @@ void TFrame24::CardClick()
 {
     clearHintMarks();
     auto *layer = qobject_cast<TSkinPanel *>(sender());
-    if (layer && hasCards())
-        showAnswer(FHand->tapCard(layer->tag()));
+    if (!layer || !hasCards())
+        return;
+    const TTapAnswer answer = FHand->tapCard(layer->tag());
+    showAnswer(answer);
+    if (answer == TTapAnswer{} && FHand->pickedSlot() == layer->tag())
+        announce(this, pickedText());
+}
+
+// The picked card, as it is said on a pick: "已选 黑桃5"; empty when none is picked.
+QString TFrame24::pickedText() const
+{
+    const int slot = FHand->pickedSlot();
+    if (slot < 0 || slot >= int(pnlCard.size()))
+        return QString();
+    return QStringLiteral("已选 ") + pnlCard[size_t(slot)]->spokenName();
 }
 
 void TFrame24::pnlGrayAddClick()
 {
     clearHintMarks();
     auto *overlay = qobject_cast<TSkinPanel *>(sender());
-    if (overlay && hasCards())
-        showAnswer(FHand->tapOperator(overlay->tag()));
+    if (!overlay || !hasCards())
+        return;
+    const TTapAnswer answer = FHand->tapOperator(overlay->tag());
+    showAnswer(answer);
+    if (answer == TTapAnswer{} && FHand->chosenOperator() == overlay->tag()) {
+        const QString word = toQString(operatorWord(overlay->tag()));
+        const QString picked = pickedText();
+        announce(this, picked.isEmpty() ? word : picked + QStringLiteral("，") + word);
+    }
 }
 
 // A solved hand, counted by the hand: the practice screen shows the count, stops its clock
@@ -384,20 +433,21 @@ void TFrame24::chkResult()
     const THistory24 &counters = FHand->counters();
     const int picture = random().uniform(5);
     if (Play24Frame) {
-        Play24Frame->lbHistory->item(3).setText(QString::number(counters.right));
         Play24Frame->TimerTime->setEnabled(false);
         Play24Frame->imgOK->setImageIndex(picture);
-    }
-    if (FHand->cards()->playVoice && frmMain)
-        frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
-    if (Play24Frame) {
         // The veil and the card around the picture are tapped away; they are named after it.
+        // The picture itself reads the praise written on it, said as it appears and before
+        // the counters.
         const QString shown = Play24Frame->imgListOK->pictureName(picture);
         Play24Frame->pnlOK->setAccessibleName(shown);
         Play24Frame->pnlOKCard->setAccessibleName(shown);
+        Play24Frame->imgOK->setAccessibleName(shown.section(QStringLiteral("："), -1));
         Play24Frame->pnlOK->show();
         Play24Frame->pnlOK->raise();
+        Play24Frame->lbHistory->item(3).setText(QString::number(counters.right));
     }
+    if (FHand->cards()->playVoice && frmMain)
+        frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
     TmrOK->setEnabled(true);
     // A refused write is shown and the game goes on; the hand stays solved and counted.
     guardedStoreWrite([this, &counters] {
@@ -415,6 +465,7 @@ void TFrame24::btnRegainClick()
         return;
     FHand->undo();
     drawHand();
+    announce(btnRegain, QStringLiteral("已撤消"));
 }
 
 // The next step from where the player stands, in the message strip and read aloud, with its

@@ -10,6 +10,7 @@
 #include "TRandomSource.h"
 #include "DesignLayout.h"
 #include "SkinPanel.h"
+#include "SkinScreens.h" // boards give their screens' arrival texts
 
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,9 @@ public:
     void setCaption(const std::string &text) override;
     void setOverlay(bool drawn) override;
     using TSkinPanel::setCaption;
+    // How the card is read aloud in a sentence: suit and number ("黑桃5"), the number alone on a
+    // result card; empty for a card face down or empty.
+    QString spokenName() const;
 
     TSkinImage *imgCard;
     TSkinPanel *pnlSub;
@@ -74,6 +78,8 @@ public:
     void drawHand();
     // The step being built, as it will appear in the step lines ("3＋5＝8").
     QString stepText() const;
+    // The dealt cards as they are read aloud, in slot order: "黑桃5、方块3、红桃2、黑桃2".
+    QString handText() const;
 
     TCardPanel *findCardPanel(const std::string &name) override;
 
@@ -120,6 +126,7 @@ private:
     void showAnswer(const TTapAnswer &answer);
     void chkResult();
     void showMsg(const QString &text);
+    QString pickedText() const;
     void fitStepLines();
     void markForHint(const QList<QWidget *> &controls);
     void clearHintMarks();

@@ -82,7 +82,7 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     QVERIFY(practice);
     QVERIFY(!screen(QStringLiteral("首页")));
     QCOMPARE(FLog->takeAnnouncements(),
-             QStringList{QStringLiteral("24点练习，已做题数：1　解答正确：0")});
+             QStringList{QStringLiteral("24点练习，黑桃1、红桃2、梅花3、方块4，已做题数：1　解答正确：0")});
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")), Play24Frame->lbHistory->text());
 
     const auto step = [&](const QString &first, const QString &op, const QString &second) {
@@ -93,18 +93,21 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     step(QStringLiteral("黑桃 1"), QStringLiteral("×"), QStringLiteral("红桃 2"));
     QCOMPARE(readLabel(practice, QStringLiteral("第一步")), QStringLiteral("第一步：1×2＝2"));
     QCOMPARE(readLabel(practice, QStringLiteral("第一步")), Play24Frame->board()->lbExp1->text());
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("第一步：1×2＝2")});
+    // The pick, the operator after it and the step, the signs said as words.
+    QCOMPARE(FLog->takeAnnouncements(),
+             (QStringList{QStringLiteral("已选 黑桃1"), QStringLiteral("已选 黑桃1，乘"),
+                          QStringLiteral("第一步：1乘2等于2")}));
     step(QStringLiteral("梅花 3"), QStringLiteral("×"), QStringLiteral("方块 4"));
     QCOMPARE(readLabel(practice, QStringLiteral("第二步")), QStringLiteral("第二步：3×4＝12"));
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("第二步：3×4＝12")});
+    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("第二步：3乘4等于12"));
 
     step(QStringLiteral("12"), QStringLiteral("×"), QStringLiteral("2"));
     const QString medal = QStringLiteral("奖牌：你真棒！");
     QVERIFY(find(practice, Button, medal));
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")),
              QStringLiteral("已做题数：1　解答正确：1"));
-    QCOMPARE(FLog->takeAnnouncements(),
-             QStringList{QStringLiteral("已做题数：1　解答正确：1，") + medal});
+    // The praise, without the picture's name, then the counters.
+    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("你真棒！已做题数：1　解答正确：1"));
 
     // While the picture covers the screen, nothing beneath acts.
     QVERIFY(find(practice, Button, QStringLiteral("退出"))->state().offscreen);
@@ -140,7 +143,8 @@ void tst_A11yPlay::wrongMovesAreToldOnTheStrip()
     // 1 + 2 = 3, 3 + 4 = 7, 3 + 7 = 10: not 24.
     for (const char *name : {"黑桃 1", "＋", "红桃 2", "梅花 3", "＋", "方块 4", "3", "＋", "7"})
         A11Y_PRESS(practice, QString::fromUtf8(name));
-    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("再想想哦！"));
+    // The missed step is said before the word to try again.
+    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("3加7等于10，再想想哦！"));
     QCOMPARE(readLabel(practice, QStringLiteral("再想想")), QStringLiteral("再想想哦！"));
     QVERIFY(find(practice, Button, QStringLiteral("黑桃 1"))); // the hand is back for another try
 }
@@ -183,7 +187,8 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     A11Y_PRESS(practice, QStringLiteral("12"));
     QVERIFY(find(practice, Button, QStringLiteral("12"))->state().checked);
     A11Y_PRESS(practice, QStringLiteral("9"));
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答错了")});
+    QCOMPARE(FLog->takeAnnouncements(),
+             (QStringList{QStringLiteral("已选 12，一共12"), QStringLiteral("答错了")}));
     QVERIFY(find(practice, Button, QStringLiteral("答错了")));
     QVERIFY(find(practice, Button, QStringLiteral("5"))->state().offscreen);
     A11Y_PRESS(practice, QStringLiteral("5"));
@@ -195,11 +200,15 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     // 5 + 7 + 8: the tick, then the solved puzzle counted and the next one dealt.
     for (const char *card : {"5", "7", "8"})
         A11Y_PRESS(practice, QString::fromUtf8(card));
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答对了")});
+    QCOMPARE(FLog->takeAnnouncements(),
+             (QStringList{QStringLiteral("已选 5，一共5"), QStringLiteral("已选 7，一共12"),
+                          QStringLiteral("答对了")}));
     PinshuScreens::endVerdictDisplay(board);
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")), QStringLiteral("已做题数：3　解答正确：1"));
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")), PlayPinshuFrame->lbHistory->text());
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("已做题数：3　解答正确：1")});
+    // The next puzzle, dealt by itself, is said with the counters.
+    QCOMPARE(FLog->takeAnnouncements(),
+             QStringList{QStringLiteral("目标20：5、12、7、3、9、8，已做题数：3　解答正确：1")});
 
     // The answers, read as a list, and back to the board.
     A11Y_PRESS(practice, QStringLiteral("看答案"));

@@ -90,6 +90,8 @@ private slots:
     void handLockedForTheAnswersCannotBePlayed();
     void hintCanAskWhatIsOnTheTable();
     void noCardSetMeansNoPlay();
+    void signsAreReadAsWords_data();
+    void signsAreReadAsWords();
 };
 
 void TestP24Hand::tapsBuildStepsUnderTheStepRule_data()
@@ -284,6 +286,7 @@ void TestP24Hand::wrongLastResultPutsTheHandBackAndCountsNothing()
     QVERIFY(hand.cards.canplay);
     QVERIFY(hand.hand.undoAvailable());
     QCOMPARE(hand.cards.ExpCount, 0);
+    QCOMPARE(text(hand.hand.lastStep()), QStringLiteral("12＋4＝16")); // kept to be read aloud
     for (int slot : {2, 5})
         QCOMPARE(hand.board.slotPanel(slot).picture, 6);
 
@@ -418,6 +421,26 @@ void TestP24Hand::noCardSetMeansNoPlay()
     QCOMPARE(text(played.hand.stepText()), QString());
     QCOMPARE(text(played.hand.stepLine(1)), QString());
     QVERIFY(!played.hand.undoAvailable());
+}
+
+void TestP24Hand::signsAreReadAsWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("step") << QStringLiteral("第一步：5×2＝10") << QStringLiteral("第一步：5乘2等于10");
+    QTest::newRow("every sign") << QStringLiteral("1＋2－3×4÷5＝6")
+                                << QStringLiteral("1加2减3乘4除5等于6");
+    QTest::newRow("signs side by side") << QStringLiteral("＝＝") << QStringLiteral("等于等于");
+    QTest::newRow("no sign") << QStringLiteral("再想想哦！") << QStringLiteral("再想想哦！");
+}
+
+void TestP24Hand::signsAreReadAsWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(text(spokenSigns(shown.toStdString())), spoken);
+    QCOMPARE(text(operatorWord(OpMultiply)), QStringLiteral("乘"));
+    QCOMPARE(text(operatorWord(0)), QString());
 }
 
 QTEST_APPLESS_MAIN(TestP24Hand)

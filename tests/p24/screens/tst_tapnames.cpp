@@ -140,7 +140,8 @@ void tst_TapNames::p24ControlsAreNamedInEveryState()
     dealWithNewHand(screen, deals, {1, 2, 3, 4}, {2});
     VERIFY_ALL_NAMED();
 
-    // Solved: the success picture and what surrounds it are named after it (draw 2: the medal).
+    // Solved: what surrounds the success picture is named after it (draw 2: the medal); the
+    // picture reads the praise written on it.
     TFrame24 *board = screen->board();
     for (auto [a, b] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{5, 4}}) {
         tapCard(board, a);
@@ -149,9 +150,9 @@ void tst_TapNames::p24ControlsAreNamedInEveryState()
     }
     QVERIFY(screen->pnlOK->isVisible());
     VERIFY_ALL_NAMED();
-    for (QObject *shown : {static_cast<QObject *>(screen->pnlOK), static_cast<QObject *>(screen->pnlOKCard),
-                           static_cast<QObject *>(screen->imgOK)})
+    for (QObject *shown : {static_cast<QObject *>(screen->pnlOK), static_cast<QObject *>(screen->pnlOKCard)})
         QCOMPARE(spokenName(shown), QStringLiteral("奖牌：你真棒！"));
+    QCOMPARE(spokenName(screen->imgOK), QStringLiteral("你真棒！"));
     QCOMPARE(QAccessible::queryAccessibleInterface(screen->pnlOK)->role(), QAccessible::Button);
     tap(screen->pnlOK);
 
