@@ -197,6 +197,7 @@ TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look) : QWid
     imgBG = new TSkinPicture(this);
     imgBG->setObjectName(QStringLiteral("imgBG"));
     imgBG->setPicture(QStringLiteral(":/pictures/bg-practice.svg"));
+    imgBG->setFit(TSkinPicture::TFit::Stretch); // grown by the home screen's two factors
 
     buildToolbar();
     buildTop(look);
