@@ -83,6 +83,14 @@ void findAnswers(const TPinshu &puzzle, std::vector<std::string> &answerList)
     }
 }
 
+std::string spokenSum(const std::string &line)
+{
+    std::string spoken;
+    for (const char c : line)
+        spoken += c == '+' ? std::string("加") : std::string(1, c);
+    return spoken;
+}
+
 namespace {
 constexpr TPinshuLevel kLevels[] = {
     {4, 1, 9, 10, 20},

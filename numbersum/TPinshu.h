@@ -79,6 +79,8 @@ private:
 // Every set of cards whose values add up to the target, one text per set ("12+8": values in
 // board order joined by "+"), in increasing order of the set's bit mask (bit 0 is card 1).
 void findAnswers(const TPinshu &puzzle, std::vector<std::string> &answerList);
+// An answer line as read aloud: "2+8" says "2加8".
+std::string spokenSum(const std::string &line);
 
 // The parameters of one level.
 struct TPinshuLevel {

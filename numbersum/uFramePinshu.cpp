@@ -13,6 +13,7 @@
 #include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
 #include "SkinPanel.h"
@@ -101,6 +102,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     card1_Material = new TSkinButtonMaterial(TSkinButtonLook::card(48), this);
     card1_Material->setObjectName(QStringLiteral("card1_Material"));
     TSkinButton **cards[] = {&card1, &card2, &card3, &card4, &card5, &card6};
+    auto *cardKeys = new TSkinFocusGroup(this); // the cards are one tab stop; arrows move within
     for (int position = 0; position < 6; ++position) {
         auto *card = new TSkinButton(pnlCards);
         card->setObjectName(QStringLiteral("card%1").arg(position + 1));
@@ -108,6 +110,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
         card->setAutoPush(true);
         card->setMaterial(card1_Material);
         connect(card, &TSkinButton::clicked, this, [this, card] { card1Click(card); });
+        cardKeys->add(card);
         *cards[position] = card;
     }
     connect(card1, &TSkinButton::resized, this, &TFramePinshu::card1Resize);

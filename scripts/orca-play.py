@@ -19,9 +19,9 @@ sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'accessibility', 'bus'))
 import desktop as desktop_module  # noqa: E402
 
 SUITS = ('黑桃', '红桃', '梅花', '方块')
-OPERATORS = {'plus': ('＋', lambda a, b: a + b), 'minus': ('－', lambda a, b: a - b),
-             'asterisk': ('×', lambda a, b: a * b),
-             'slash': ('÷', lambda a, b: a // b if b and a % b == 0 else None)}
+OPERATORS = {'plus': ('加', lambda a, b: a + b), 'minus': ('减', lambda a, b: a - b),
+             'asterisk': ('乘', lambda a, b: a * b),
+             'slash': ('除', lambda a, b: a // b if b and a % b == 0 else None)}
 
 
 # --- solvers -------------------------------------------------------------------------------------
@@ -116,7 +116,7 @@ class Round:
     def card_slots(self):
         buttons = [a.name for a in self.c.walk(self.c.application(), showing_only=False)
                    if self.c.role(a) == 'push button']
-        slots = buttons[:buttons.index('＋')][-6:]
+        slots = buttons[:buttons.index('加')][-6:]
         return [self.card_value(name) for name in slots]
 
     @staticmethod

@@ -10,6 +10,7 @@
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
+#include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinListBox.h"
 #include "SkinPanel.h"
@@ -309,8 +310,9 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     memoHelp = new QTextEdit(pnlHelp);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setReadOnly(true);
-    memoHelp->setTextInteractionFlags(Qt::NoTextInteraction); // read, not selected
-    memoHelp->setFocusPolicy(Qt::NoFocus);
+    // Read, not selected by a finger; the keyboard reaches it and its arrows move along the lines.
+    memoHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    makeTabStop(memoHelp, /*pressable=*/false);
     memoHelp->setLineWrapMode(QTextEdit::WidgetWidth);
     memoHelp->setFrameShape(QFrame::NoFrame);
     // The panel's white shows through; a palette, not a style sheet, so the skin's scroll bar
@@ -483,7 +485,7 @@ void TPracticeFrame::showAnswers()
     for (int row = lboxAnswer->count() - 1; row >= 0; --row)
         delete lboxAnswer->takeItem(row);
     for (const std::string &line : answerList)
-        lboxAnswer->addLine(QString::fromStdString(line));
+        lboxAnswer->addLine(QString::fromStdString(line), QString::fromStdString(spokenAnswer(line)));
 }
 
 void TPracticeFrame::btnSetupClick()

@@ -112,6 +112,8 @@ protected:
     virtual void clearCounters() = 0;
     // 退出: the board goes; the next visit builds another.
     virtual void releaseBoard() = 0;
+    // An answer line as a screen reader should say it.
+    virtual std::string spokenAnswer(const std::string &line) const { return line; }
 
     // ---- for the games ----
     // Places a control of the game's settings in the settings box, on its design of 347 x 288.

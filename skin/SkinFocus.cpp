@@ -4,6 +4,7 @@
 #include "SkinTheme.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -230,17 +231,24 @@ QRect focusArea(const QWidget *control)
 
 QList<QWidget *> tabStops(QWidget *scope)
 {
+    // A group keeps the place of its first member in reading order and is entered at its entry.
     QList<QWidget *> stops;
+    QHash<QWidget *, QWidget *> entries;
     if (!scope)
         return stops;
     for (QWidget *widget : scope->findChildren<QWidget *>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || !isTabStop(widget))
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !isTabStop(widget) || !canTakeFocus(widget))
             continue;
-        const TSkinFocusGroup *group = focusGroupOf(widget);
-        if ((group ? group->entry() == widget : true) && canTakeFocus(widget))
-            stops << widget;
+        if (const TSkinFocusGroup *group = focusGroupOf(widget)) {
+            if (group->first() != widget)
+                continue;
+            entries.insert(widget, group->entry());
+        }
+        stops << widget;
     }
     sortInReadingOrder(stops);
+    for (QWidget *&stop : stops)
+        stop = entries.value(stop, stop);
     return stops;
 }
 
@@ -300,12 +308,15 @@ QList<QWidget *> TSkinFocusGroup::reachableMembers() const
     return members;
 }
 
-QWidget *TSkinFocusGroup::entry() const
+QWidget *TSkinFocusGroup::first() const
 {
-    if (canTakeFocus(FLast))
-        return FLast;
     const QList<QWidget *> members = reachableMembers();
     return members.isEmpty() ? nullptr : members.first();
+}
+
+QWidget *TSkinFocusGroup::entry() const
+{
+    return canTakeFocus(FLast) ? FLast.data() : first();
 }
 
 bool TSkinFocusGroup::step(QWidget *from, int steps)

@@ -45,6 +45,8 @@ public:
     explicit TSkinFocusGroup(QObject *parent = nullptr);
 
     void add(QWidget *member);
+    // The first member a finger could tap now, in reading order.
+    QWidget *first() const;
     // The member Tab lands on: the last focused one while a finger could tap it, else the first.
     QWidget *entry() const;
     // Moves focus `steps` members on from the focused one (arrows); false when none is reachable.

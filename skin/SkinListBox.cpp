@@ -1,5 +1,6 @@
 #include "SkinListBox.h"
 
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
 #include <QScroller>
@@ -9,7 +10,7 @@ TSkinListBox::TSkinListBox(QWidget *parent) : QListWidget(parent)
     setFont(skinFont(18));
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    makeTabStop(this, /*pressable=*/false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSpacing(2);
@@ -20,9 +21,11 @@ TSkinListBox::TSkinListBox(QWidget *parent) : QListWidget(parent)
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 }
 
-void TSkinListBox::addLine(const QString &line)
+void TSkinListBox::addLine(const QString &line, const QString &spoken)
 {
-    addItem(line);
+    auto *row = new QListWidgetItem(line, this);
+    if (!spoken.isEmpty())
+        row->setData(Qt::AccessibleTextRole, spoken);
 }
 
 QStringList TSkinListBox::lines() const

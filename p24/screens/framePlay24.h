@@ -67,6 +67,7 @@ protected:
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;
+    std::string spokenAnswer(const std::string &line) const override { return spokenSigns(line); }
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -14,6 +14,7 @@
 #include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
 #include "SkinTheme.h"
@@ -147,13 +148,17 @@ TFrame24::TFrame24(QWidget *owner)
     for (const QString &path : TallyoPictures::operators())
         SkinImageList2->addPicture(path);
 
-    // Cards: slots 0-2 on the top row, 3-5 on the bottom row.
+    // Cards: slots 0-2 on the top row, 3-5 on the bottom row. The cards are one tab stop, and
+    // so are the operators: arrows move within each.
+    auto *cardKeys = new TSkinFocusGroup(this);
+    auto *operatorKeys = new TSkinFocusGroup(this);
     for (int slot = 0; slot < 6; ++slot) {
         auto *card = new TCardSlot(slot, imglistCardback, this);
         FLayout.place(card, QRect(16 + 128 * (slot % 3), slot < 3 ? 16 : 280, kCardWidth,
                                   kCardHeight));
         connect(card->pnlSub, &TSkinPanel::clicked, this, &TFrame24::CardClick);
         connect(card->pnlSub, &TSkinPanel::resized, this, &TFrame24::pnlSub1Resize);
+        cardKeys->add(card->pnlSub);
         pnlCard[size_t(slot)] = card;
     }
 
@@ -191,8 +196,9 @@ TFrame24::TFrame24(QWidget *owner)
         op.overlay->setFillDrawn(false);
         op.overlay->setCornerRadius(TSkinMetrics::CornerRadius);
         op.overlay->setTag(code);
-        op.overlay->setAccessibleName(toQString(TCards::ch(code)));
+        op.overlay->setAccessibleName(toQString(operatorWord(code)));
         connect(op.overlay, &TSkinPanel::clicked, this, &TFrame24::pnlGrayAddClick);
+        operatorKeys->add(op.overlay);
         FOpButtons[index] = op.button;
         FOpImages[index] = op.image;
         FOpOverlays[index] = op.overlay;

@@ -90,18 +90,18 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
         A11Y_PRESS(practice, op);
         A11Y_PRESS(practice, second);
     };
-    step(QStringLiteral("黑桃 1"), QStringLiteral("×"), QStringLiteral("红桃 2"));
+    step(QStringLiteral("黑桃 1"), QStringLiteral("乘"), QStringLiteral("红桃 2"));
     QCOMPARE(readLabel(practice, QStringLiteral("第一步")), QStringLiteral("第一步：1×2＝2"));
     QCOMPARE(readLabel(practice, QStringLiteral("第一步")), Play24Frame->board()->lbExp1->text());
     // The pick, the operator after it and the step, the signs said as words.
     QCOMPARE(FLog->takeAnnouncements(),
              (QStringList{QStringLiteral("已选 黑桃1"), QStringLiteral("已选 黑桃1，乘"),
                           QStringLiteral("第一步：1乘2等于2")}));
-    step(QStringLiteral("梅花 3"), QStringLiteral("×"), QStringLiteral("方块 4"));
+    step(QStringLiteral("梅花 3"), QStringLiteral("乘"), QStringLiteral("方块 4"));
     QCOMPARE(readLabel(practice, QStringLiteral("第二步")), QStringLiteral("第二步：3×4＝12"));
     QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("第二步：3乘4等于12"));
 
-    step(QStringLiteral("12"), QStringLiteral("×"), QStringLiteral("2"));
+    step(QStringLiteral("12"), QStringLiteral("乘"), QStringLiteral("2"));
     const QString medal = QStringLiteral("奖牌：你真棒！");
     QVERIFY(find(practice, Button, medal));
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")),
@@ -120,7 +120,10 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     A11Y_PRESS(practice, QStringLiteral("看答案"));
     for (const char *number : {"1", "2", "3", "4"})
         QVERIFY(find(practice, QAccessible::StaticText, QString::fromUtf8(number)));
-    QCOMPARE(listLines(practice), Play24Frame->lboxAnswer->lines());
+    // Every line, its signs said as words.
+    QCOMPARE(listLines(practice).size(), Play24Frame->lboxAnswer->lines().size());
+    QCOMPARE(Play24Frame->lboxAnswer->lines().first(), QStringLiteral("[(1＋2)＋3]×4"));
+    QCOMPARE(listLines(practice).first(), QStringLiteral("[(1加2)加3]乘4"));
     A11Y_PRESS(practice, QStringLiteral("看好了"));
 
     A11Y_PRESS(practice, QStringLiteral("退出"));
@@ -136,12 +139,12 @@ void tst_A11yPlay::wrongMovesAreToldOnTheStrip()
     QAccessibleInterface *practice = screen(QStringLiteral("24点练习"));
     FLog->takeAnnouncements();
 
-    A11Y_PRESS(practice, QStringLiteral("＋"));
+    A11Y_PRESS(practice, QStringLiteral("加"));
     QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("先点数字！")});
     QCOMPARE(readLabel(practice, QStringLiteral("先点")), Play24Frame->board()->pnlMsg->caption());
 
     // 1 + 2 = 3, 3 + 4 = 7, 3 + 7 = 10: not 24.
-    for (const char *name : {"黑桃 1", "＋", "红桃 2", "梅花 3", "＋", "方块 4", "3", "＋", "7"})
+    for (const char *name : {"黑桃 1", "加", "红桃 2", "梅花 3", "加", "方块 4", "3", "加", "7"})
         A11Y_PRESS(practice, QString::fromUtf8(name));
     // The missed step is said before the word to try again.
     QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("3加7等于10，再想想哦！"));
@@ -212,7 +215,9 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
 
     // The answers, read as a list, and back to the board.
     A11Y_PRESS(practice, QStringLiteral("看答案"));
-    QCOMPARE(listLines(practice), PlayPinshuFrame->lboxAnswer->lines());
+    QCOMPARE(listLines(practice).size(), PlayPinshuFrame->lboxAnswer->lines().size());
+    QCOMPARE(PlayPinshuFrame->lboxAnswer->lines().first(), QStringLiteral("5+12+3"));
+    QCOMPARE(listLines(practice).first(), QStringLiteral("5加12加3"));
     A11Y_PRESS(practice, QStringLiteral("看好了"));
     QVERIFY(find(practice, Button, QStringLiteral("看答案")));
 

@@ -157,10 +157,13 @@ void tst_SkinFocus::spaceAndEnterPressTheFocusedControl()
 
 void tst_SkinFocus::arrowsMoveWithinAGroupThatIsOneTabStop()
 {
+    // Two cards on the top row, one on a lower row, a button between the rows and one below.
     TSkinFocusGroup cards;
-    for (int slot = 0; slot < 3; ++slot)
-        cards.add(button(QStringLiteral("card%1").arg(slot), QRect(10 + 90 * slot, 10, 80, 40)));
-    button("after", QRect(10, 100, 100, 40));
+    cards.add(button("card0", QRect(10, 10, 80, 40)));
+    cards.add(button("card1", QRect(100, 10, 80, 40)));
+    cards.add(button("card2", QRect(10, 100, 80, 40)));
+    button("middle", QRect(10, 55, 100, 40));
+    button("last", QRect(10, 150, 100, 40));
 
     tab();
     QCOMPARE(focused(), QStringLiteral("card0"));
@@ -170,8 +173,11 @@ void tst_SkinFocus::arrowsMoveWithinAGroupThatIsOneTabStop()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left); // round to the last
     QCOMPARE(focused(), QStringLiteral("card2"));
+    // The group keeps its first member's place in the order, wherever the focus was left in it.
     tab();
-    QCOMPARE(focused(), QStringLiteral("after"));
+    QCOMPARE(focused(), QStringLiteral("middle"));
+    tab();
+    QCOMPARE(focused(), QStringLiteral("last"));
     tab(); // back into the group where it was left
     QCOMPARE(focused(), QStringLiteral("card2"));
 }

@@ -80,8 +80,8 @@ class Session:
         """The digit key of the card slot that shows `name` (slots in reading order)."""
         buttons = [a.name for a in self.client.walk(screen, showing_only=False)
                    if self.client.role(a) == 'push button']
-        check('＋' in buttons, 'no operator "＋" on the board: %s' % buttons)
-        slots = buttons[:buttons.index('＋')][-6:]  # the six card slots come before the operators
+        check('加' in buttons, 'no operator "加" on the board: %s' % buttons)
+        slots = buttons[:buttons.index('加')][-6:]  # the six card slots come before the operators
         for slot, shown in enumerate(slots):
             if shown.split('，')[0].replace(' ', '') == name:
                 return str(slot + 1)
@@ -150,19 +150,51 @@ def inside(client, accessible, container):
     return False
 
 
+OPERATOR_NAMES = ('加', '减', '乘', '除')
+CARD_NAME = re.compile(r'^((黑桃|红桃|梅花|方块) )?(\d+|[AJQK])(，.+)?$|^背面$')
+
+
 def stop_name(client, accessible):
-    """What a tab stop is called: the tabs of a tab bar are one stop (arrows move between them)."""
+    """What a tab stop is called. The tabs of a tab bar are one stop, and so are the cards and the
+    operators of a board and the lines of a list: arrows move within them."""
     role = client.role(accessible)
-    return 'page tab' if role == 'page tab' else client.describe(accessible)
+    if role == 'page tab':
+        return role
+    if role in ('list', 'list item'):
+        return 'the list'
+    if role == 'push button' and accessible.name in OPERATOR_NAMES:
+        return 'the operators'
+    if role == 'push button' and CARD_NAME.match(accessible.name):
+        return 'the cards'
+    return client.describe(accessible)
+
+
+GROUPS = ('page tab', 'the operators', 'the cards', 'the list')
+
+
+def reading_order(client, controls):
+    """`controls` as a sighted reader meets them on the screen: rows from the top (a control joins
+    a row when its middle lies beside the row's first control), each row from the left."""
+    placed = sorted(((client.extents(a), a) for a in controls), key=lambda item: item[0][1])
+    ordered = []
+    while placed:
+        _, first_top, _, first_height = placed[0][0]
+        row_bottom = first_top + first_height - 1
+        size = next((i for i, ((_, y, _, h), _) in enumerate(placed) if y + (h - 1) // 2 > row_bottom),
+                    len(placed))
+        ordered += [a for _, a in sorted(placed[:size], key=lambda item: item[0][0])]
+        placed = placed[size:]
+    return ordered
 
 
 def tab_stops(client, container):
-    """The stops Tab should visit under `container`, in reading order: every control, the tabs of a
-    tab bar counted once, the tab list itself only as the holder of its tabs."""
+    """The stops Tab should visit under `container`, in reading order: every control, a group
+    counted once where its first member stands, the tab list itself only as the holder of its
+    tabs."""
     stops = []
-    for accessible in client.controls(container):
+    for accessible in reading_order(client, client.controls(container)):
         name = stop_name(client, accessible)
-        if client.role(accessible) == 'page tab list' or (stops and name == 'page tab' == stops[-1]):
+        if client.role(accessible) == 'page tab list' or (name in GROUPS and name in stops):
             continue
         stops.append(name)
     return stops
@@ -193,16 +225,21 @@ def tab_cycle(s, where, container):
     check(backward == expected, '%s: Shift+Tab went %s, not %s' % (where, backward, expected))
 
 
-def space_on(s, where, role, name):
-    """Tabs to `role` "name" (arrows along the tabs of a tab bar) and presses Space."""
+def tab_to(s, where, role, name):
+    """Tabs to `role` "name" (arrows along the tabs of a tab bar)."""
     c = s.client
     target = '%s "%s"' % (role, name)
     for _ in range(40):
         if c.describe(c.focused) == target:
-            c.keys('space', pause=1.0)
             return
         c.keys('Right' if c.role(c.focused) == 'page tab' == role else 'Tab', pause=0.3)
     raise Failure('%s: Tab never reached %s' % (where, target))
+
+
+def space_on(s, where, role, name):
+    """Tabs to `role` "name" and presses Space."""
+    tab_to(s, where, role, name)
+    s.client.keys('space', pause=1.0)
 
 
 def tab_order(s):
@@ -234,6 +271,32 @@ def box_focus(s):
     space_on(s, 'the clear-records box', 'push button', '不要清除')
     check(c.describe(c.focused) == 'push button "清除记录"',
           'after the box, focus is on %s, not back on 清除记录' % c.describe(c.focused))
+
+
+def practice_tab_order(s):
+    """Tab order and Space on both practice screens, their answers and settings; arrows move
+    along the cards."""
+    c = s.client
+    screen = s.enter_p24_practice()
+    tab_cycle(s, '24点练习', screen)
+    tab_to(s, '24点练习', 'push button', '黑桃 5')  # Tab lands on the first card
+    c.keys('Right', pause=0.6)
+    check(c.describe(c.focused) == 'push button "方块 3"',
+          '24点练习: Right from 黑桃 5 went to %s, not 方块 3' % c.describe(c.focused))
+    s.heard()
+    c.keys('space', pause=0.6)
+    check(heard_text(s.heard(), '已选 方块3'), '24点练习: Space on 方块 3 picked nothing')
+    space_on(s, '24点练习', 'push button', '看答案')
+    tab_cycle(s, '24点 answers', screen)
+    space_on(s, '24点 answers', 'push button', '收起')
+    space_on(s, '24点练习', 'push button', '设置')
+    tab_cycle(s, '24点 settings', screen)
+    space_on(s, '24点 settings', 'push button', '取 消')
+    c.keys('Escape', pause=1.0)
+    screen = s.enter_sum_practice()
+    tab_cycle(s, '凑数练习', screen)
+    space_on(s, '凑数练习', 'push button', '设置')
+    tab_cycle(s, '凑数 settings', screen)
 
 
 def p24_deal(s):
@@ -321,7 +384,7 @@ def sum_wrong(s):
 
 
 SCENARIOS = {f.__name__: f for f in (
-    home_is_announced, screens_showing, tab_order, box_focus,
+    home_is_announced, screens_showing, tab_order, box_focus, practice_tab_order,
     p24_deal, p24_pick, p24_step, p24_undo, p24_solve, p24_wrong,
     sum_deal, sum_pick, sum_solve, sum_wrong)}
 

@@ -105,6 +105,11 @@ class Client:
                                          ('checked', self.at.STATE_CHECKED))
                 if state.contains(value)}
 
+    def extents(self, accessible):
+        """Where `accessible` is on the screen: (x, y, width, height)."""
+        box = accessible.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
     def walk(self, accessible, showing_only=True):
         """`accessible` and everything below it in reading order (depth first)."""
         yield accessible
@@ -144,10 +149,15 @@ class Client:
         self.pump()
 
     def controls(self, within):
-        """The showing, enabled objects under `within` that act on request, in reading order."""
+        """The showing, enabled objects under `within` that act on request or that hold text to
+        read with the keyboard."""
         found = []
         for accessible in self.walk(within):
-            if accessible is within or 'enabled' not in self.states(accessible):
+            states = self.states(accessible)
+            if accessible is within or 'enabled' not in states or self.role(accessible) == 'scroll bar':
+                continue
+            if self.role(accessible) == 'text' and 'focusable' in states:
+                found.append(accessible)
                 continue
             try:
                 if accessible.queryAction().nActions > 0:

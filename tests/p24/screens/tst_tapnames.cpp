@@ -194,8 +194,9 @@ void tst_TapNames::cardsAndOperatorsSayWhatTheyShow()
     QCOMPARE(cardName(2), QStringLiteral("7")); // a result card: the number alone
     QCOMPARE(cardName(3), QStringLiteral("背面"));
 
-    const QStringList signs = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"),
-                               QStringLiteral("÷")};
+    // The signs are said as words.
+    const QStringList signs = {QStringLiteral("加"), QStringLiteral("减"), QStringLiteral("乘"),
+                               QStringLiteral("除")};
     for (int code = OpAdd; code <= OpDivide; ++code) {
         QAccessibleInterface *op = QAccessible::queryAccessibleInterface(operatorOverlay(board, code));
         QCOMPARE(op->text(QAccessible::Name), signs.at(code - OpAdd));
