@@ -91,16 +91,10 @@ class Round:
             print('   Orca: (nothing)')
         sys.stdout.flush()
 
-    def focused_name(self):
-        for accessible in self.c.walk(self.c.application()):
-            if 'focused' in self.c.states(accessible):
-                return accessible.name
-        return None
-
-    def reach(self, role, name, tries=12):
+    def reach(self, role, name, tries=20):
         """Tab to `role` "name" and press Space; notes how it went."""
         for _ in range(tries):
-            if self.focused_name() == name:
+            if self.c.describe(self.c.focused) == '%s "%s"' % (role, name):
                 self.c.keys('space', pause=1.0)
                 return ['Tab reached "%s"; Space pressed it' % name]
             # The tabs of a tab bar are one tab stop: arrows move along them.

@@ -290,9 +290,12 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     lboxAnswer->setObjectName(QStringLiteral("lboxAnswer"));
     auto *answerColumn = new QVBoxLayout(pnlAnswer);
     answerColumn->addWidget(lboxAnswer);
+    pnlAnswer->setAccessibleName(QStringLiteral("答案"));
+    setArrivalFocus(pnlAnswer, lboxAnswer); // the first line is read as the answers arrive
     pnlAnswer->hide();
 
     pnlMainSetup = clearPanel(pnlCenter, "pnlMainSetup");
+    pnlMainSetup->setAccessibleName(QStringLiteral("设置"));
     pnlSetupBox = whitePanel(pnlMainSetup, "pnlSetupBox");
     btnClearHistory = solidButton(pnlSetupBox, "btnClearHistory", look.clearCaption,
                                   TSkinPalette::RoyalBlue, 13);
@@ -461,7 +464,7 @@ void TPracticeFrame::TimerTimeTimer()
 void TPracticeFrame::btnShowAnswerClick()
 {
     if (!pnlAnswer->isHidden()) {
-        pnlAnswer->hide();
+        closePanel(pnlAnswer, btnShowAnswer);
         pnlPlayNew->setEnabled(true);
         pnlSetup->setEnabled(true);
         boardBack();
@@ -478,6 +481,17 @@ void TPracticeFrame::btnShowAnswerClick()
     pnlAnswer->show();
     pnlAnswer->raise();
     showAnswers();
+    announce(pnlAnswer, QStringLiteral("一共有%1种答案").arg(lboxAnswer->count()));
+    focusArrival(pnlAnswer);
+}
+
+// Hides `panel`; the focus, if it was inside, goes back to the button that opened it.
+void TPracticeFrame::closePanel(QWidget *panel, QWidget *opener)
+{
+    const bool focusInside = panel->isAncestorOf(QApplication::focusWidget());
+    panel->hide();
+    if (focusInside)
+        opener->setFocus(Qt::OtherFocusReason);
 }
 
 void TPracticeFrame::showAnswers()
@@ -508,9 +522,10 @@ void TPracticeFrame::toggleSetup()
         showBoard(false);
         pnlMainSetup->show();
         pnlMainSetup->raise();
+        focusArrival(pnlMainSetup);
         return;
     }
-    pnlMainSetup->hide();
+    closePanel(pnlMainSetup, btnSetup);
     pnlPlayNew->setEnabled(true);
     pnlShowAnswer->setEnabled(true);
     boardBack();
@@ -539,8 +554,11 @@ void TPracticeFrame::btnClearHistoryClick()
 // The current problem and its seconds are left alone.
 void TPracticeFrame::onClearHistoryAnswer(TMessageBoxFrame *box)
 {
-    if (box->modalResult() != kClearYes)
+    if (box->modalResult() != kClearYes) {
+        announce(btnClearHistory, QStringLiteral("记录没有清除"));
         return;
+    }
+    announce(btnClearHistory, QStringLiteral("记录已清除"));
     clearCounters();
     showCounters();
 }

@@ -152,6 +152,7 @@ private:
     void showBoard(bool shown);
     // The board is back in front after a panel: see TBoardShield.
     void boardBack();
+    void closePanel(QWidget *panel, QWidget *opener);
     void layoutTop();
     void layoutCenter();
 

@@ -4,6 +4,24 @@
 #include "SkinTheme.h"
 
 #include <QScroller>
+#include <QStyledItemDelegate>
+
+namespace {
+// The current line is marked only while the keyboard has moved the focus, so a list looks the
+// same for mouse and touch.
+class TLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!focusMarkShown())
+            option->state &= ~QStyle::State_HasFocus;
+    }
+};
+} // namespace
 
 TSkinListBox::TSkinListBox(QWidget *parent) : QListWidget(parent)
 {
@@ -11,6 +29,7 @@ TSkinListBox::TSkinListBox(QWidget *parent) : QListWidget(parent)
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     makeTabStop(this, /*pressable=*/false);
+    setItemDelegate(new TLineDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSpacing(2);

@@ -215,6 +215,7 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
 
     // The answers, read as a list, and back to the board.
     A11Y_PRESS(practice, QStringLiteral("看答案"));
+    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("一共有4种答案")});
     QCOMPARE(listLines(practice).size(), PlayPinshuFrame->lboxAnswer->lines().size());
     QCOMPARE(PlayPinshuFrame->lboxAnswer->lines().first(), QStringLiteral("5+12+3"));
     QCOMPARE(listLines(practice).first(), QStringLiteral("5加12加3"));
@@ -232,7 +233,8 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     A11Y_PRESS(box, QStringLiteral("是"));
     QVERIFY(!find(window(), QAccessible::Dialog, QStringLiteral("请确认")));
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")), QStringLiteral("已做题数：0　解答正确：0"));
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("已做题数：0　解答正确：0")});
+    QCOMPARE(FLog->takeAnnouncements(),
+             QStringList{QStringLiteral("记录已清除，已做题数：0　解答正确：0")});
     A11Y_PRESS(practice, QStringLiteral("取 消"));
 
     A11Y_PRESS(practice, QStringLiteral("退出"));

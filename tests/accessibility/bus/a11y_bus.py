@@ -286,12 +286,23 @@ def practice_tab_order(s):
     s.heard()
     c.keys('space', pause=0.6)
     check(heard_text(s.heard(), '已选 方块3'), '24点练习: Space on 方块 3 picked nothing')
+    # A panel that opens takes the focus and gives it back to its button as it closes.
+    s.heard()
     space_on(s, '24点练习', 'push button', '看答案')
+    check(stop_name(c, c.focused) == 'the list', 'the answers: focus is on %s, not on the list'
+          % c.describe(c.focused))
+    check(heard_text(s.heard(), '一共有'), 'the answers arrived unannounced')
     tab_cycle(s, '24点 answers', screen)
     space_on(s, '24点 answers', 'push button', '收起')
+    check(c.describe(c.focused) == 'push button "看答案"',
+          'after the answers, focus is on %s, not on 看答案' % c.describe(c.focused))
     space_on(s, '24点练习', 'push button', '设置')
+    check(c.describe(c.focused) == 'check box "二年级专用"',
+          'the settings: focus is on %s, not on their first control' % c.describe(c.focused))
     tab_cycle(s, '24点 settings', screen)
     space_on(s, '24点 settings', 'push button', '取 消')
+    check(c.describe(c.focused) == 'push button "设置"',
+          'after the settings, focus is on %s, not on 设置' % c.describe(c.focused))
     c.keys('Escape', pause=1.0)
     screen = s.enter_sum_practice()
     tab_cycle(s, '凑数练习', screen)
