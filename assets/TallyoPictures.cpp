@@ -23,6 +23,12 @@ QStringList cards()
                       "back-waves.svg", "back-checks.svg"});
 }
 
+QStringList cardBackNames()
+{
+    return {QStringLiteral("星星"), QStringLiteral("圆点"), QStringLiteral("条纹"),
+            QStringLiteral("波浪"), QStringLiteral("格子")};
+}
+
 QStringList operators()
 {
     return resources({"op-add.svg", "op-subtract.svg", "op-multiply.svg", "op-divide.svg"});

@@ -11,6 +11,8 @@ namespace TallyoPictures {
 // Card pictures: spade, heart, club and diamond faces (0-3), the blank result face (4) and
 // the five card backs (5-9).
 QStringList cards();
+// What the five card backs show, in the order of cards(): said for a back when it is chosen.
+QStringList cardBackNames();
 // Operator pictures: plus, minus, times, division.
 QStringList operators();
 // Celebrations for a solved 24-point hand; the sound "<index>.mp3" belongs to each.

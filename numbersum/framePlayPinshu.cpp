@@ -115,7 +115,7 @@ void TPlayPinshuFrame::Load()
 {
     releaseBoard(); // one left by a visit that ended with the back key
     FFramePinshu = new TFramePinshu(*FPlay, this);
-    hostBoard(FFramePinshu);
+    hostBoard(FFramePinshu, FFramePinshu->card1);
     hidePanels();
     showCounters();
     startPlay();

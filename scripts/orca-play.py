@@ -97,9 +97,13 @@ class Round:
             if self.c.describe(self.c.focused) == '%s "%s"' % (role, name):
                 self.c.keys('space', pause=1.0)
                 return ['Tab reached "%s"; Space pressed it' % name]
-            # The tabs of a tab bar are one tab stop: arrows move along them.
-            along_tabs = role == 'page tab' and self.c.role(self.c.focused) == role
-            self.c.keys('Right' if along_tabs else 'Tab', pause=0.4)
+            # The tabs of a tab bar are one tab stop: arrows move along them, towards the tab.
+            if role == 'page tab' and self.c.role(self.c.focused) == role:
+                tabs = [a.name for a in self.c.walk(self.c.application()) if self.c.role(a) == role]
+                ahead = tabs.index(name) > tabs.index(self.c.focused.name)
+                self.c.keys('Right' if ahead else 'Left', pause=0.4)
+            else:
+                self.c.keys('Tab', pause=0.4)
         self.c.press(role, name)
         return ['%d Tabs never reached "%s"; pressed through its accessibility action' % (tries, name)]
 

@@ -396,7 +396,11 @@ void TPracticeFrame::layoutCenter()
     pnlHelp->setGeometry(0, upper, area.width(), qMax(0, area.height() - upper));
 }
 
-void TPracticeFrame::hostBoard(QWidget *board) { pnlP24->layout()->addWidget(board); }
+void TPracticeFrame::hostBoard(QWidget *board, QWidget *arrival)
+{
+    pnlP24->layout()->addWidget(board);
+    setArrivalFocus(this, arrival);
+}
 
 void TPracticeFrame::showBoard(bool shown)
 {

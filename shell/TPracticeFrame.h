@@ -120,8 +120,9 @@ protected:
     void placeInSetupBox(QWidget *control, const QRectF &designRect);
     // The answer panel's column: the list, under whatever header a game puts above it.
     QVBoxLayout *answerLayout() const;
-    // Puts the board into its panel, filling it.
-    void hostBoard(QWidget *board);
+    // Puts the board into its panel, filling it; `arrival` (the cards) takes the focus whenever
+    // the screen arrives.
+    void hostBoard(QWidget *board, QWidget *arrival);
     // Hides the panels and the top band and puts the commands in the playing mode.
     void hidePanels();
     // Deals the visit's first problem and shows the top band and the board.

@@ -21,9 +21,16 @@ const char *const kArrivalProperty = "skinArrivalFocus";
 const char *const kLastFocusProperty = "skinLastFocus";
 const char *const kGroupProperty = "skinFocusGroup";
 
+// Controls named in properties are held by QPointer: a board rebuilt on each visit takes its
+// controls with it, and the properties must not point at them after.
 QWidget *widgetProperty(const QObject *holder, const char *name)
 {
-    return qobject_cast<QWidget *>(holder->property(name).value<QObject *>());
+    return holder->property(name).value<QPointer<QWidget>>();
+}
+
+void setWidgetProperty(QObject *holder, const char *name, QWidget *widget)
+{
+    holder->setProperty(name, QVariant::fromValue(QPointer<QWidget>(widget)));
 }
 
 bool isTabStop(const QWidget *widget)
@@ -181,7 +188,7 @@ private:
             group->remember(focused);
         for (QWidget *holder = focused->parentWidget(); holder && !holder->isWindow();
              holder = holder->parentWidget())
-            holder->setProperty(kLastFocusProperty, QVariant::fromValue<QObject *>(focused));
+            setWidgetProperty(holder, kLastFocusProperty, focused);
     }
 
     // A blue ring just inside the control's edge with a white line inside it, so it shows on
@@ -269,7 +276,7 @@ bool moveFocus(QWidget *scope, bool forward)
 
 void setArrivalFocus(QWidget *scope, QWidget *control)
 {
-    scope->setProperty(kArrivalProperty, QVariant::fromValue<QObject *>(control));
+    setWidgetProperty(scope, kArrivalProperty, control);
 }
 
 void focusArrival(QWidget *scope)
@@ -277,6 +284,8 @@ void focusArrival(QWidget *scope)
     const QList<QWidget *> stops = tabStops(scope);
     for (QWidget *wanted : {widgetProperty(scope, kArrivalProperty),
                             widgetProperty(scope, kLastFocusProperty)}) {
+        if (const TSkinFocusGroup *group = wanted ? focusGroupOf(wanted) : nullptr)
+            wanted = group->entry();
         if (wanted && scope->isAncestorOf(wanted) && canTakeFocus(wanted)) {
             wanted->setFocus(Qt::OtherFocusReason);
             return;
@@ -293,7 +302,7 @@ TSkinFocusGroup::TSkinFocusGroup(QObject *parent) : QObject(parent) {}
 void TSkinFocusGroup::add(QWidget *member)
 {
     makeTabStop(member);
-    member->setProperty(kGroupProperty, QVariant::fromValue<QObject *>(this));
+    member->setProperty(kGroupProperty, QVariant::fromValue(QPointer<QObject>(this)));
     FMembers << member;
 }
 
@@ -333,5 +342,5 @@ bool TSkinFocusGroup::step(QWidget *from, int steps)
 
 TSkinFocusGroup *focusGroupOf(const QWidget *control)
 {
-    return qobject_cast<TSkinFocusGroup *>(control->property(kGroupProperty).value<QObject *>());
+    return qobject_cast<TSkinFocusGroup *>(control->property(kGroupProperty).value<QPointer<QObject>>());
 }

@@ -29,7 +29,8 @@ QList<QWidget *> tabStops(QWidget *scope);
 // Moves focus to the next (or previous) tab stop of `scope`, round the end; false when it has none.
 bool moveFocus(QWidget *scope, bool forward);
 
-// The control that takes focus when `scope` arrives (a box's safe answer).
+// The control that takes focus when `scope` arrives (a box's safe answer); a member of a focus
+// group stands for the group.
 void setArrivalFocus(QWidget *scope, QWidget *control);
 // Moves focus into `scope` as it arrives: its arrival control, else the control that last had
 // focus in it, else its first tab stop.

@@ -3,6 +3,7 @@
 #include "SkinFocus.h"
 #include "SkinTheme.h"
 
+#include <QAccessible>
 #include <QScroller>
 #include <QStyledItemDelegate>
 
@@ -53,4 +54,21 @@ QStringList TSkinListBox::lines() const
     for (int row = 0; row < count(); ++row)
         result << item(row)->text();
     return result;
+}
+
+// Qt tells that the list took the focus after its current line is set, so a screen reader would
+// say the list and not the line; the line is told once more after that.
+void TSkinListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] {
+        QAccessibleInterface *list = QAccessible::isActive()
+                                         ? QAccessible::queryAccessibleInterface(this)
+                                         : nullptr;
+        if (!list || !hasFocus() || currentRow() < 0 || !list->tableInterface())
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(list->indexOfChild(list->tableInterface()->cellAt(currentRow(), 0)));
+        QAccessible::updateAccessibility(&focus);
+    }, Qt::QueuedConnection);
 }

@@ -12,4 +12,7 @@ public:
     // Adds `line`; a screen reader says `spoken` instead when it is given.
     void addLine(const QString &line, const QString &spoken = QString());
     QStringList lines() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 };

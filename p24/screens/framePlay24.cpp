@@ -137,6 +137,7 @@ void TPlay24Frame::buildSetupPanel()
     tbChangeImageIndex = new TSkinTrackBar(pnlSetupBox);
     tbChangeImageIndex->setObjectName(QStringLiteral("tbChangeImageIndex"));
     tbChangeImageIndex->setRange(0, 4);
+    tbChangeImageIndex->setValueNames(TallyoPictures::cardBackNames()); // read with the slider
     lbSeleBack->setBuddy(tbChangeImageIndex); // the screen reader names the slider after it
     placeInSetupBox(tbChangeImageIndex, QRectF(122, 122, 196, 32));
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
@@ -192,7 +193,7 @@ void TPlay24Frame::Load()
 {
     if (!FFrame24) {
         FFrame24 = new TFrame24(pnlP24);
-        hostBoard(FFrame24);
+        hostBoard(FFrame24, FFrame24->pnlCard[0]->pnlSub);
     }
     FFrame24->Load();
     prepareBoard();

@@ -141,8 +141,10 @@ TFrame24::TFrame24(QWidget *owner)
     imglistCardback->setObjectName(QStringLiteral("imglistCardback"));
     for (const QString &path : TallyoPictures::cards())
         imglistCardback->addPicture(path);
+    const QStringList backNames = TallyoPictures::cardBackNames();
     for (int back = FirstCardBackIndex; back < imglistCardback->count(); ++back)
-        imglistCardback->setPictureName(back, kCardBack);
+        imglistCardback->setPictureName(back, kCardBack + QStringLiteral("：")
+                                                  + backNames.value(back - FirstCardBackIndex));
     SkinImageList2 = new TSkinImageList(this);
     SkinImageList2->setObjectName(QStringLiteral("SkinImageList2"));
     for (const QString &path : TallyoPictures::operators())

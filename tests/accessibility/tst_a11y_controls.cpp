@@ -107,7 +107,7 @@ void tst_A11yControls::theTrackBarIsASliderSetByTaps()
     A11Y_PRESS(practice, QStringLiteral("设置"));
     QAccessibleInterface *slider = of(Play24Frame->tbChangeImageIndex);
     QCOMPARE(slider->role(), QAccessible::Slider);
-    QCOMPARE(slider->text(QAccessible::Name), Play24Frame->lbSeleBack->text());
+    QCOMPARE(slider->text(QAccessible::Name), Play24Frame->lbSeleBack->text() + QStringLiteral("：星星"));
     QAccessibleValueInterface *value = slider->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->maximumValue().toInt(), 4);

@@ -46,6 +46,7 @@ private slots:
     void spaceAndEnterPressTheFocusedControl();
     void arrowsMoveWithinAGroupThatIsOneTabStop();
     void coveredControlsAreNoTabStops();
+    void arrivalPassesOverControlsThatAreGone();
 
 private:
     TSkinButton *button(const QString &caption, const QRect &place)
@@ -191,6 +192,26 @@ void tst_SkinFocus::coveredControlsAreNoTabStops()
     button("free", QRect(10, 100, 100, 40));
     QCOMPARE(tabStops(FWindow.get()).size(), 1);
     QCOMPARE(tabStops(FWindow.get()).first()->objectName(), QStringLiteral("free"));
+}
+
+// A screen whose board is rebuilt on each visit: the control focused on the last visit, and the
+// one named to take the focus on arrival, are gone by the next.
+void tst_SkinFocus::arrivalPassesOverControlsThatAreGone()
+{
+    auto *board = new QWidget(FWindow.get());
+    board->setGeometry(FWindow->rect());
+    board->show();
+    auto *card = new TSkinButton(QStringLiteral("card"), board);
+    card->setGeometry(10, 10, 80, 40);
+    card->show();
+    button("exit", QRect(10, 100, 100, 40));
+    setArrivalFocus(FWindow.get(), card);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), card);
+
+    delete board;
+    focusArrival(FWindow.get());
+    QCOMPARE(focused(), QStringLiteral("exit"));
 }
 
 QTEST_MAIN(tst_SkinFocus)

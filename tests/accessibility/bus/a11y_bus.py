@@ -278,6 +278,8 @@ def practice_tab_order(s):
     along the cards."""
     c = s.client
     screen = s.enter_p24_practice()
+    check(stop_name(c, c.focused) == 'the cards',
+          '24点练习 arrived with the focus on %s, not on the cards' % c.describe(c.focused))
     tab_cycle(s, '24点练习', screen)
     tab_to(s, '24点练习', 'push button', '黑桃 5')  # Tab lands on the first card
     c.keys('Right', pause=0.6)
@@ -289,8 +291,9 @@ def practice_tab_order(s):
     # A panel that opens takes the focus and gives it back to its button as it closes.
     s.heard()
     space_on(s, '24点练习', 'push button', '看答案')
-    check(stop_name(c, c.focused) == 'the list', 'the answers: focus is on %s, not on the list'
-          % c.describe(c.focused))
+    # The focus is told on the first line, in words, so a screen reader reads it.
+    check(c.role(c.focused) == 'list item' and not SIGNS.search(c.focused.name),
+          'the answers: focus is on %s, not on the first line in words' % c.describe(c.focused))
     check(heard_text(s.heard(), '一共有'), 'the answers arrived unannounced')
     tab_cycle(s, '24点 answers', screen)
     space_on(s, '24点 answers', 'push button', '收起')
@@ -305,6 +308,8 @@ def practice_tab_order(s):
           'after the settings, focus is on %s, not on 设置' % c.describe(c.focused))
     c.keys('Escape', pause=1.0)
     screen = s.enter_sum_practice()
+    check(stop_name(c, c.focused) == 'the cards',
+          '凑数练习 arrived with the focus on %s, not on the cards' % c.describe(c.focused))
     tab_cycle(s, '凑数练习', screen)
     space_on(s, '凑数练习', 'push button', '设置')
     tab_cycle(s, '凑数 settings', screen)

@@ -163,8 +163,12 @@ void tst_TapNames::p24ControlsAreNamedInEveryState()
     tap(screen->btnSetup);
     QVERIFY(screen->pnlMainSetup->isVisible());
     VERIFY_ALL_NAMED();
-    QCOMPARE(spokenName(screen->imgSeleBack), QStringLiteral("背面"));
-    QCOMPARE(spokenName(screen->tbChangeImageIndex), screen->lbSeleBack->text());
+    // The chosen back is named by what it shows, on the picture and with the slider.
+    QCOMPARE(spokenName(screen->imgSeleBack), QStringLiteral("背面：星星"));
+    QCOMPARE(spokenName(screen->tbChangeImageIndex), screen->lbSeleBack->text() + QStringLiteral("：星星"));
+    tap(screen->imgSeleBack);
+    QCOMPARE(spokenName(screen->imgSeleBack), QStringLiteral("背面：圆点"));
+    QCOMPARE(spokenName(screen->tbChangeImageIndex), screen->lbSeleBack->text() + QStringLiteral("：圆点"));
 
     tap(screen->btnClearHistory); // the confirmation box
     QVERIFY(FApp->window().findChild<TMessageBoxFrame *>());
