@@ -91,12 +91,12 @@ class Round:
             print('   Orca: (nothing)')
         sys.stdout.flush()
 
-    def reach(self, role, name, tries=20):
-        """Tab to `role` "name" and press Space; notes how it went."""
+    def reach(self, role, name, tries=20, then='space'):
+        """Tab to `role` "name" and press `then`; notes how it went."""
         for _ in range(tries):
-            if self.c.describe(self.c.focused) == '%s "%s"' % (role, name):
-                self.c.keys('space', pause=1.0)
-                return ['Tab reached "%s"; Space pressed it' % name]
+            if self.c.describe(self.c.focused).startswith('%s "%s' % (role, name)):
+                self.c.keys(then, pause=1.0)
+                return ['Tab reached "%s"; %s pressed' % (name, then)]
             # The tabs of a tab bar are one tab stop: arrows move along them, towards the tab.
             if role == 'page tab' and self.c.role(self.c.focused) == role:
                 tabs = [a.name for a in self.c.walk(self.c.application()) if self.c.role(a) == role]
@@ -168,6 +168,7 @@ def play(client, log):
     r.say('Answers: "看答案"', r.reach('push button', '看答案'))
     r.say('Close the answers: "看好了"', r.reach('push button', '看好了'))
     r.say('Settings: "设置"', r.reach('push button', '设置'))
+    r.say('The card-back slider: Right', r.reach('slider', '滑动选择牌的背景', then='Right'))
     r.say('The clear box: "清除记录"', r.reach('push button', '清除记录'))
     r.say('Keep the records: "不要清除"', r.reach('push button', '不要清除'))
     r.say('Close the settings: "取 消"', r.reach('push button', '取 消'))

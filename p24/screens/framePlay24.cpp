@@ -138,7 +138,9 @@ void TPlay24Frame::buildSetupPanel()
     tbChangeImageIndex->setObjectName(QStringLiteral("tbChangeImageIndex"));
     tbChangeImageIndex->setRange(0, 4);
     tbChangeImageIndex->setValueNames(TallyoPictures::cardBackNames()); // read with the slider
-    lbSeleBack->setBuddy(tbChangeImageIndex); // the screen reader names the slider after it
+    // The slider is named after the label and the chosen back, not labelled by the label: a
+    // screen reader would read a label's text alone and leave the chosen back out.
+    tbChangeImageIndex->setAccessibleName(lbSeleBack->text());
     placeInSetupBox(tbChangeImageIndex, QRectF(122, 122, 196, 32));
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
             &TPlay24Frame::tbChangeImageIndexChange);
