@@ -14,9 +14,13 @@ TSkinTrackBar::TSkinTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     installSkinAccessibility();
     setCursor(Qt::PointingHandCursor);
     makeTabStop(this, /*pressable=*/false); // arrows move the thumb
+    // A screen reader says a slider's number as it moves; the name of the value is said too.
     connect(this, &QSlider::valueChanged, this, [this] {
-        if (!FValueNames.isEmpty())
-            accessibleTextChanged(this);
+        if (FValueNames.isEmpty())
+            return;
+        accessibleTextChanged(this);
+        if (isVisible())
+            announce(this, valueName());
     });
 }
 

@@ -117,8 +117,11 @@ void tst_A11yControls::theTrackBarIsASliderSetByTaps()
         QCOMPARE(value->currentValue().toInt(), wanted);
         QCOMPARE(Play24Frame->imgSeleBack->imageIndex(), FirstCardBackIndex + wanted);
     }
+    FLog->takeAnnouncements();
     slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(value->currentValue().toInt(), 2);
+    // A screen reader says the number as the slider moves; the back it chose is announced.
+    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("条纹")});
     slider->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(value->currentValue().toInt(), 1);
 
