@@ -403,6 +403,8 @@ void TestP24Hand::noCardSetMeansNoPlay()
     THandInPlay hand(counters);
     TScriptedRandom random({});
     QVERIFY_THROWS_EXCEPTION(std::logic_error, hand.dealNewHand(random));
+    QCOMPARE(counters.count, 0); // a deal that cannot happen is not counted
+    QCOMPARE(hand.unbookedDay().dealt, 0);
     QVERIFY_THROWS_EXCEPTION(std::logic_error, hand.tapCard(0));
     QVERIFY(hand.cardsInPlay().empty());
     hand.tick(); // the clock needs no cards
