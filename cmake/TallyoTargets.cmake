@@ -20,3 +20,18 @@ function(tallyo_add_qtest)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 120)
 endfunction()
+
+# A module the program loads at run time, built into the folder "modules" of the build tree
+# under OUTPUT_NAME. It sees the headers of the folder above its own.
+#   tallyo_add_module(NAME tallyo_sound OUTPUT_NAME tallyo-sound SOURCES a.cpp LIBS Qt6::Core)
+function(tallyo_add_module)
+  cmake_parse_arguments(M "" "NAME;OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  qt_add_library(${M_NAME} MODULE ${M_SOURCES})
+  target_include_directories(${M_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${M_NAME} PRIVATE ${M_LIBS})
+  set_target_properties(${M_NAME} PROPERTIES
+    OUTPUT_NAME ${M_OUTPUT_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
+  target_link_options(${M_NAME} PRIVATE -Wl,-z,relro,-z,now)
+  tallyo_warnings(${M_NAME})
+endfunction()

@@ -1,5 +1,7 @@
 #include "TPuzzleInPlay.h"
 
+#include "ProblemCounting.h"
+
 TPuzzleInPlay::TPuzzleInPlay(TPinshu &puzzle, THistory24 &history)
     : FPuzzle(puzzle), FHistory(history)
 {
@@ -20,12 +22,10 @@ std::vector<std::string> TPuzzleInPlay::answers() const
 void TPuzzleInPlay::deal()
 {
     FVerdict = TSumVerdict::None;
-    growCounter(FHistory.count);
-    growCounter(FDay.dealt);
+    countDealt(FHistory, FDay);
     applyPinshuLevel(FPuzzle, FPuzzle.difficulty);
     FPuzzle.dealWithinBounds();
     setCanPlay(true);
-    FHistory.thisSeconds = 0;
     FSecondsRunning = true;
 }
 
@@ -46,9 +46,7 @@ TSumVerdict TPuzzleInPlay::push(int position)
     if (sum() == target()) {
         FVerdict = TSumVerdict::Right;
         FSecondsRunning = false;
-        growCounter(FHistory.right);
-        growCounter(FHistory.seconds, FHistory.thisSeconds);
-        growCounter(FDay.solved);
+        countSolved(FHistory, FDay);
     } else if (sum() > target()) {
         FVerdict = TSumVerdict::Wrong;
     } else {
@@ -91,15 +89,12 @@ void TPuzzleInPlay::tickSecond()
 {
     if (!FSecondsRunning)
         return;
-    growCounter(FHistory.thisSeconds);
-    growCounter(FDay.seconds);
+    countSecond(FHistory, FDay);
 }
 
 void TPuzzleInPlay::clearHistory()
 {
-    FHistory.count = 0;
-    FHistory.right = 0;
-    FHistory.seconds = 0;
+    clearTotals(FHistory);
 }
 
 std::string TPuzzleInPlay::spokenPuzzle() const

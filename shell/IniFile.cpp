@@ -295,6 +295,16 @@ void setEntry(std::vector<TLine>& lines, std::string_view section, std::string_v
 
 namespace {
 
+// The lines a write starts from: the file as it is now, not our snapshot, so a write never
+// undoes one made since. A file we cannot read we must not replace.
+std::vector<TLine> linesToRewrite(const fs::path& file)
+{
+    const std::optional<std::string> bytes = readBytes(file);
+    if (!bytes)
+        throw TIniWriteError(file);
+    return splitLines(*bytes);
+}
+
 // The lines of the first section named `section`, its header included: [first, last).
 std::optional<std::pair<size_t, size_t>> sectionLines(const std::vector<TLine>& lines,
                                                       std::string_view section)
@@ -326,10 +336,7 @@ void TIniFile::replaceSection(std::string_view section, const std::vector<TTextP
     }
 
     const fs::path file = resolvedPath();
-    const std::optional<std::string> bytes = readBytes(file);
-    if (!bytes)
-        throw TIniWriteError(file);
-    std::vector<TLine> lines = splitLines(*bytes);
+    std::vector<TLine> lines = linesToRewrite(file);
 
     std::vector<TLine> replacement;
     if (!entries.empty()) {
@@ -355,13 +362,7 @@ void TIniFile::replaceSection(std::string_view section, const std::vector<TTextP
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), replacement.begin(),
                  replacement.end());
 
-    std::string updated = joinLines(lines);
-    try {
-        replaceFileAtomically(file, updated);
-    } catch (const std::system_error&) {
-        throw TIniWriteError(file);
-    }
-    FSnapshot = std::move(updated);
+    replaceContents(file, joinLines(lines));
 }
 
 void TIniFile::writeValues(std::string_view section, const std::vector<TTextEntry>& entries)
@@ -371,22 +372,21 @@ void TIniFile::writeValues(std::string_view section, const std::vector<TTextEntr
         checkName(entry.first, "=", ";#[", "key");
 
     const fs::path file = resolvedPath();
-    // Start from the file as it is now, not from our snapshot, so a write
-    // never undoes one made since. A file we cannot read we must not replace.
-    const std::optional<std::string> bytes = readBytes(file);
-    if (!bytes)
-        throw TIniWriteError(file);
-    std::vector<TLine> lines = splitLines(*bytes);
+    std::vector<TLine> lines = linesToRewrite(file);
     for (const TTextEntry& entry : entries)
         setEntry(lines, section, entry.first, entry.second);
 
-    std::string updated = joinLines(lines);
+    replaceContents(file, joinLines(lines));
+}
+
+void TIniFile::replaceContents(const fs::path& file, std::string bytes)
+{
     try {
-        replaceFileAtomically(file, updated);
+        replaceFileAtomically(file, bytes);
     } catch (const std::system_error&) {
         throw TIniWriteError(file);
     }
-    FSnapshot = std::move(updated);
+    FSnapshot = std::move(bytes);
 }
 
 void TIniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value)

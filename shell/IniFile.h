@@ -76,6 +76,9 @@ private:
     std::optional<std::string> readValue(std::string_view section, std::string_view key);
     using TTextEntry = std::pair<std::string_view, std::string>;
     void writeValues(std::string_view section, const std::vector<TTextEntry>& entries);
+    // Replaces the file with `bytes` at once and keeps them as the snapshot; TIniWriteError
+    // when refused.
+    void replaceContents(const std::filesystem::path& file, std::string bytes);
 
     std::filesystem::path FFileName;
     std::optional<std::string> FSnapshot; // the bytes read; empty for a missing file

@@ -1,5 +1,7 @@
 #include "THandInPlay.h"
 
+#include "ProblemCounting.h"
+
 #include <stdexcept>
 #include <utility>
 #include <string>
@@ -96,25 +98,20 @@ TCards& THandInPlay::table() const
 
 void THandInPlay::dealNewHand(TRandomSource& random)
 {
-    growCounter(FHistory.count);
-    growCounter(FDay.dealt);
-    table().deal(random);
+    TCards& cards = table();
+    countDealt(FHistory, FDay);
+    cards.deal(random);
     initPlay();
-    FHistory.thisSeconds = 0;
 }
 
 void THandInPlay::tick()
 {
-    growCounter(FHistory.thisSeconds);
-    growCounter(FDay.seconds);
+    countSecond(FHistory, FDay);
 }
 
 void THandInPlay::clearCounters()
 {
-    FHistory.count = 0;
-    FHistory.right = 0;
-    FHistory.seconds = 0;
-    FHistory.hints = 0;
+    clearTotals(FHistory);
 }
 
 // The dealt hand on the table: dealt cards open, result slots face down, nothing built yet.
@@ -223,9 +220,7 @@ TTapAnswer THandInPlay::chkResult(int ical)
     TCards& cards = table();
     const bool solved = TCards::chkright(ical);
     if (solved) {
-        growCounter(FHistory.right);
-        growCounter(FHistory.seconds, FHistory.thisSeconds);
-        growCounter(FDay.solved);
+        countSolved(FHistory, FDay);
         cards.canplay = false;
     }
     cards.setcardstate(CardStateClosed);

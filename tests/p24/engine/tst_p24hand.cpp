@@ -2,9 +2,7 @@
 // messages, the verdict of the last step and the counters, undo, the hand locked for the
 // answers, and what a hint can ask.
 
-#include "FakeCardBoard.h"
-#include "ScriptedRandom.h"
-#include "THandInPlay.h"
+#include "DealtHand.h"
 
 #include <QtTest>
 
@@ -13,60 +11,6 @@
 #include <vector>
 
 namespace {
-
-// A hand dealt from scripted draws onto a fake board, with its own counters record.
-struct Hand {
-    Hand(int cardcount, int maxCardNumber, const std::vector<int>& ranks)
-    {
-        cards.cardcount = cardcount;
-        cards.maxCardNumber = maxCardNumber;
-        cards.cardinit(board);
-        cards.setCardBackIndex(6);
-        std::vector<int> draws;
-        int suit = 0;
-        for (int rank : ranks)
-            draws.push_back(suit++ % 4 * 13 + rank - 1);
-        TScriptedRandom random(draws);
-        hand.dealNewHand(random);
-    }
-
-    // Taps one after another: a slot digit taps that card, + - * / an operator, "u" undoes and
-    // "L" locks the hand for the answers. Returns the answer to the last tap.
-    TTapAnswer play(const QString& taps)
-    {
-        TTapAnswer answer;
-        for (const QString& tap : taps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            answer = {};
-            const int op = QStringLiteral("+-*/").indexOf(tap);
-            if (tap == QLatin1String("u"))
-                hand.undo();
-            else if (tap == QLatin1String("L"))
-                hand.lockForAnswers();
-            else if (op >= 0)
-                answer = hand.tapOperator(OpAdd + op);
-            else
-                answer = hand.tapCard(tap.toInt());
-        }
-        return answer;
-    }
-
-    // The cards in play as "slot:number", the picked one marked with "*".
-    QString table() const
-    {
-        QStringList shown;
-        for (const TCardInPlay& card : hand.cardsInPlay())
-            shown << QStringLiteral("%1:%2%3")
-                         .arg(card.slot)
-                         .arg(card.number)
-                         .arg(card.slot == hand.pickedSlot() ? QStringLiteral("*") : QString());
-        return shown.join(QLatin1Char(' '));
-    }
-
-    THistory24 counters;
-    TFakeCardBoard board;
-    TCards cards;
-    THandInPlay hand{counters, &cards};
-};
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -213,7 +157,7 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule()
     QFETCH(QString, line2);
     QFETCH(QString, table);
 
-    Hand hand(cardcount, maxCardNumber, std::vector<int>(ranks.begin(), ranks.end()));
+    TDealtHand hand(cardcount, maxCardNumber, ranks);
     const TTapAnswer answer = hand.play(taps);
 
     QCOMPARE(text(messageText(answer.message)), message);
@@ -227,7 +171,7 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule()
 
 void TestP24Hand::stepTakesItsOperandsAndShowsItsResult()
 {
-    Hand hand(4, 10, {3, 5, 7, 2});
+    TDealtHand hand(4, 10, {3, 5, 7, 2});
     hand.play(QStringLiteral("0 *"));
     QVERIFY(hand.board.slotPanel(0).overlay); // picked
     QCOMPARE(hand.cards.AbcCount, 2);
@@ -251,7 +195,7 @@ void TestP24Hand::stepTakesItsOperandsAndShowsItsResult()
 
 void TestP24Hand::solveCountsTheHandOnceWithItsSeconds()
 {
-    Hand hand(4, 10, {4, 4, 4, 4});
+    TDealtHand hand(4, 10, {4, 4, 4, 4});
     hand.counters.right = 3;
     hand.counters.seconds = 40;
     for (int second = 0; second < 12; ++second)
@@ -277,7 +221,7 @@ void TestP24Hand::solveCountsTheHandOnceWithItsSeconds()
 
 void TestP24Hand::wrongLastResultPutsTheHandBackAndCountsNothing()
 {
-    Hand hand(4, 10, {4, 4, 4, 4});
+    TDealtHand hand(4, 10, {4, 4, 4, 4});
     hand.hand.tick();
     const TTapAnswer missed = hand.play(QStringLiteral("0 + 1 2 + 3 5 + 4")); // 16
     QCOMPARE(missed, (TTapAnswer{TBoardMessage::TryAgain, TTapVerdict::WrongResult}));
@@ -330,7 +274,7 @@ void TestP24Hand::dealCountsAndRestartsTheSeconds()
 
 void TestP24Hand::undoPutsTheDealtHandBackWhileItIsInPlay()
 {
-    Hand hand(3, 10, {2, 3, 4});
+    TDealtHand hand(3, 10, {2, 3, 4});
     hand.play(QStringLiteral("0 + 1 3"));
     hand.hand.undo();
     QCOMPARE(hand.table(), QStringLiteral("0:2 1:3 2:4"));
@@ -351,7 +295,7 @@ void TestP24Hand::undoPutsTheDealtHandBackWhileItIsInPlay()
 
 void TestP24Hand::handLockedForTheAnswersCannotBePlayed()
 {
-    Hand hand(4, 10, {3, 5, 7, 2});
+    TDealtHand hand(4, 10, {3, 5, 7, 2});
     hand.play(QStringLiteral("0 * 3"));
     hand.hand.lockForAnswers();
 
@@ -372,7 +316,7 @@ void TestP24Hand::handLockedForTheAnswersCannotBePlayed()
 
 void TestP24Hand::hintCanAskWhatIsOnTheTable()
 {
-    Hand hand(4, 10, {4, 4, 4, 4});
+    TDealtHand hand(4, 10, {4, 4, 4, 4});
     QVERIFY(!hand.hand.gradeTwo());
     QCOMPARE(hand.hand.cardCount(), 4);
     QVERIFY(hand.hand.canStillReach24());
@@ -389,7 +333,7 @@ void TestP24Hand::hintCanAskWhatIsOnTheTable()
     QCOMPARE(hand.hand.pickedSlot(), 3);
     QCOMPARE(hand.table(), QStringLiteral("2:16 3:4* 4:4"));
 
-    Hand gradeTwo(3, 9, {3, 4, 2});
+    TDealtHand gradeTwo(3, 9, {3, 4, 2});
     QVERIFY(gradeTwo.hand.gradeTwo());
     QCOMPARE(gradeTwo.hand.cardCount(), 3);
     gradeTwo.play(QStringLiteral("0 * 1")); // 12 2: 12×2 is outside the table
@@ -403,13 +347,15 @@ void TestP24Hand::noCardSetMeansNoPlay()
     THandInPlay hand(counters);
     TScriptedRandom random({});
     QVERIFY_THROWS_EXCEPTION(std::logic_error, hand.dealNewHand(random));
+    QCOMPARE(counters.count, 0); // a deal that cannot happen is not counted
+    QCOMPARE(hand.unbookedDay().dealt, 0);
     QVERIFY_THROWS_EXCEPTION(std::logic_error, hand.tapCard(0));
     QVERIFY(hand.cardsInPlay().empty());
     hand.tick(); // the clock needs no cards
     QCOMPARE(counters.thisSeconds, 1);
 
     // A new card set starts with nothing of the old hand in play.
-    Hand played(4, 10, {3, 5, 7, 2});
+    TDealtHand played(4, 10, {3, 5, 7, 2});
     played.play(QStringLiteral("0 * 3 2 +"));
     TFakeCardBoard board;
     TCards fresh;

@@ -2,8 +2,7 @@
 // end, the preference for the picked card and chosen operator, the rules of the mode; and,
 // over every solvable four-card hand of every mode, agreement with the solver.
 
-#include "FakeCardBoard.h"
-#include "ScriptedRandom.h"
+#include "DealtHand.h"
 #include "THint24.h"
 
 #include <QtTest>
@@ -13,41 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A hand dealt from scripted draws onto a fake board.
-struct Hand {
-    Hand(int cardcount, int maxCardNumber, const QList<int> &ranks)
-    {
-        cards.cardcount = cardcount;
-        cards.maxCardNumber = maxCardNumber;
-        cards.cardinit(board);
-        std::vector<int> draws;
-        int suit = 0;
-        for (int rank : ranks)
-            draws.push_back(suit++ % 4 * 13 + rank - 1);
-        TScriptedRandom random(draws);
-        hand.dealNewHand(random);
-    }
-
-    // Taps: a slot digit taps that card, + - * / an operator, "L" locks the hand for the answers.
-    void play(const QString &taps)
-    {
-        for (const QString &tap : taps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int op = QStringLiteral("+-*/").indexOf(tap);
-            if (tap == QLatin1String("L"))
-                hand.lockForAnswers();
-            else if (op >= 0)
-                hand.tapOperator(OpAdd + op);
-            else
-                hand.tapCard(tap.toInt());
-        }
-    }
-
-    THistory24 counters;
-    TFakeCardBoard board;
-    TCards cards;
-    THandInPlay hand{counters, &cards};
-};
 
 // The rules of a mode, for the solver and the step rule, with no board.
 struct Rules {
@@ -156,7 +120,7 @@ void TestP24Hint::hintStartsWhereThePlayerStands()
     QFETCH(QString, text);
     QFETCH(QList<int>, marked);
 
-    Hand hand(cardcount, maxCard, ranks);
+    TDealtHand hand(cardcount, maxCard, ranks);
     hand.play(taps);
     const THint24 hint = hintFor(hand.hand);
 
@@ -188,11 +152,11 @@ void TestP24Hint::hintIsReadAloudInWords()
 
 void TestP24Hint::nothingToHintWithoutAHandInPlay()
 {
-    Hand solved(4, 10, {4, 4, 4, 4});
+    TDealtHand solved(4, 10, {4, 4, 4, 4});
     solved.play(QStringLiteral("0 * 1 2 + 3 5 + 4"));
     QCOMPARE(hintFor(solved.hand).kind, THintKind::None);
 
-    Hand answersShown(4, 10, {4, 4, 4, 4});
+    TDealtHand answersShown(4, 10, {4, 4, 4, 4});
     answersShown.play(QStringLiteral("L"));
     QCOMPARE(hintFor(answersShown.hand).kind, THintKind::None);
 
@@ -203,7 +167,7 @@ void TestP24Hint::nothingToHintWithoutAHandInPlay()
 
 void TestP24Hint::hintsAreCountedAndClearedWithTheCounters()
 {
-    Hand hand(4, 10, {4, 4, 4, 4});
+    TDealtHand hand(4, 10, {4, 4, 4, 4});
     hand.hand.countHint();
     hand.hand.countHint();
     QCOMPARE(hand.counters.hints, 2);

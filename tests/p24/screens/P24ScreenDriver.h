@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace p24test {
@@ -51,6 +52,17 @@ inline TSkinPanel *operatorOverlay(TFrame24 *board, int code)
 }
 
 inline void tapOperator(TFrame24 *board, int code) { tap(operatorOverlay(board, code)); }
+
+// Solves a hand of four 4s dealt in slots 0 to 3: 4×4, 4＋4, then 16＋8.
+inline void solveFourFours(TFrame24 *board)
+{
+    const std::tuple<int, int, int> steps[] = {{0, OpMultiply, 1}, {2, OpAdd, 3}, {5, OpAdd, 4}};
+    for (auto [a, op, b] : steps) {
+        tapCard(board, a);
+        tapOperator(board, op);
+        tapCard(board, b);
+    }
+}
 
 // The draw (0..51) of a card: rank 1..13, suit 0..3.
 inline int cardDraw(int rank, int suit) { return suit * 13 + rank - 1; }

@@ -5,8 +5,6 @@
 #include "P24ScreenDriver.h"
 #include "tests/support/TAppFixture.h"
 
-#include <tuple>
-
 using namespace p24test;
 
 class tst_P24HintBoard : public QObject {
@@ -38,15 +36,6 @@ private:
             if (ring->geometry().contains(at))
                 return true;
         return false;
-    }
-    void solveFourFours()
-    {
-        const std::tuple<int, int, int> steps[] = {{0, OpMultiply, 1}, {2, OpAdd, 3}, {5, OpAdd, 4}};
-        for (auto [a, op, b] : steps) {
-            tapCard(FBoard, a);
-            tapOperator(FBoard, op);
-            tapCard(FBoard, b);
-        }
     }
 
     std::unique_ptr<TAppFixture> FApp;
@@ -117,7 +106,7 @@ void tst_P24HintBoard::hintsAreStoredWithTheSolvedHand()
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
     tap(FBoard->btnHint);
     tap(FBoard->btnHint);
-    solveFourFours();
+    solveFourFours(FBoard);
 
     const QByteArray config = FApp->configBytes();
     QCOMPARE(iniValue(config, QStringLiteral("24Count")), QStringLiteral("2")); // with the first deal
@@ -129,7 +118,7 @@ void tst_P24HintBoard::hintsAreStoredWithTheSolvedHand()
 void tst_P24HintBoard::solvedHandHasNoHint()
 {
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
-    solveFourFours();
+    solveFourFours(FBoard);
     FBoard->TmrMsg->setEnabled(false);
     FBoard->pnlMsg->hide();
     tap(FBoard->btnHint);

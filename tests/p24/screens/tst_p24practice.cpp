@@ -1,13 +1,12 @@
 // The practice screen: entering, counters and seconds, answers, the setup panel and its two
 // option rules, the card back, clearing the counters and leaving.
 
-#include "P24ScreenDriver.h"
+#include "P24PracticeTest.h"
 #include "MessageBoxFrame.h"
 #include "SkinCheckBox.h"
 #include "SkinListBox.h"
 #include "SkinTrackBar.h"
 #include "tests/support/FingerTaps.h"
-#include "tests/support/TAppFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +16,7 @@
 
 using namespace p24test;
 
-class tst_P24Practice : public QObject {
+class tst_P24Practice : public TP24PracticeTest {
     Q_OBJECT
 
 private slots:
@@ -42,26 +41,6 @@ private slots:
     void aQuickSecondTapOnAClosingButtonMissesTheBoard();
 
 private:
-    std::unique_ptr<TAppFixture> FApp;
-    TPlay24Frame *FScreen = nullptr;
-    std::unique_ptr<TScriptedDeals> FDeals;
-
-    void enter()
-    {
-        FScreen = enterPractice();
-        QVERIFY(FScreen);
-        FDeals = std::make_unique<TScriptedDeals>(FScreen->board());
-    }
-    void solveFourFours()
-    {
-        TFrame24 *board = FScreen->board();
-        const std::tuple<int, int, int> steps[] = {{0, OpMultiply, 1}, {2, OpAdd, 3}, {5, OpAdd, 4}};
-        for (auto [a, op, b] : steps) {
-            tapCard(board, a);
-            tapOperator(board, op);
-            tapCard(board, b);
-        }
-    }
     void tick(int seconds)
     {
         for (int i = 0; i < seconds; ++i)
@@ -75,7 +54,6 @@ private:
             ranks << FScreen->cards()->getCard(FScreen->cards()->dealtSlot(p)).CardNumber();
         return ranks;
     }
-    QString counters() const { return FScreen->lbHistory->text(); }
     void writeConfig(const QByteArray &text)
     {
         QFile file(FApp->programFile(QStringLiteral("Config.ini")));
@@ -86,11 +64,7 @@ private:
 
 void tst_P24Practice::init() { FApp = std::make_unique<TAppFixture>(); }
 
-void tst_P24Practice::cleanup()
-{
-    FDeals.reset();
-    FApp.reset();
-}
+void tst_P24Practice::cleanup() { leave(); }
 
 void tst_P24Practice::firstEntryOnAFirstRunDealsFourCardsUpToTen()
 {

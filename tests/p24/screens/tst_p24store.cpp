@@ -3,16 +3,13 @@
 // with the counters it has. No error leaves a handler: this test runs on a plain application,
 // which would let one through to fail the test.
 
-#include "P24ScreenDriver.h"
+#include "P24PracticeTest.h"
 #include "MessageBoxFrame.h"
 #include "SkinCheckBox.h"
-#include "tests/support/TAppFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-
-#include <tuple>
 
 using namespace p24test;
 
@@ -36,7 +33,7 @@ void closeErrors()
 }
 } // namespace
 
-class tst_P24Store : public QObject {
+class tst_P24Store : public TP24PracticeTest {
     Q_OBJECT
 
 private slots:
@@ -45,39 +42,19 @@ private slots:
 
     void refusedWriteIsShownAndTheGamePlaysOn_data();
     void refusedWriteIsShownAndTheGamePlaysOn();
-
-private:
-    std::unique_ptr<TAppFixture> FApp;
-    TPlay24Frame *FScreen = nullptr;
-    std::unique_ptr<TScriptedDeals> FDeals;
-
-    void solveFourFours()
-    {
-        TFrame24 *board = FScreen->board();
-        const std::tuple<int, int, int> steps[] = {{0, OpMultiply, 1}, {2, OpAdd, 3}, {5, OpAdd, 4}};
-        for (auto [a, op, b] : steps) {
-            tapCard(board, a);
-            tapOperator(board, op);
-            tapCard(board, b);
-        }
-    }
-    QString counters() const { return FScreen->lbHistory->text(); }
 };
 
 void tst_P24Store::init()
 {
     FApp = std::make_unique<TAppFixture>();
     QVERIFY(QDir(FApp->programFile({})).mkdir(QStringLiteral("Config.ini")));
-    FScreen = enterPractice();
-    QVERIFY(FScreen);
-    FDeals = std::make_unique<TScriptedDeals>(FScreen->board());
+    enter();
 }
 
 void tst_P24Store::cleanup()
 {
     closeErrors();
-    FDeals.reset();
-    FApp.reset();
+    leave();
 }
 
 void tst_P24Store::refusedWriteIsShownAndTheGamePlaysOn_data()
