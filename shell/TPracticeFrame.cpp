@@ -16,7 +16,6 @@
 #include "SkinPanel.h"
 #include "SkinTheme.h"
 #include "SkinTimer.h"
-#include "TapTracker.h"
 
 #include "DesignLayout.h"
 
@@ -27,7 +26,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <utility>
 
 namespace {
@@ -64,28 +62,6 @@ constexpr int kHelpPadding = 8;
 const QString kShowAnswerCaption = QStringLiteral("看答案");
 const QString kAnswersShownCaption = QStringLiteral("看好了");
 const QString kClearYes = QStringLiteral("是");
-
-// The counters row takes taps, also those on its labels, which pass them on.
-class TCountersRow : public TLabelRow {
-public:
-    TCountersRow(QWidget *parent, std::function<void()> onTap)
-        : TLabelRow(parent), FOnTap(std::move(onTap))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { FTap.press(event); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (FTap.release(event, rect()))
-            FOnTap();
-    }
-
-private:
-    std::function<void()> FOnTap;
-    TTapTracker FTap;
-};
 
 // A widget filling its panel, no margins, whatever size it would choose itself.
 void fill(QWidget *panel, QWidget *content)
@@ -265,7 +241,7 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     keys->bind(Qt::Key_Enter, btnPlayNew);
 
     // The counters and the seconds share one row; large numbers shrink it rather than clip.
-    pnlCounters = new TCountersRow(pnlTop, [this] { emit countersTapped(); });
+    pnlCounters = new TLabelRow(pnlTop);
     pnlCounters->setObjectName(QStringLiteral("pnlCounters"));
     lbHistory = counterLabel(pnlCounters, "lbHistory",
                              {QStringLiteral("已做题数："), QStringLiteral("0"),
@@ -275,6 +251,12 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
                           {QStringLiteral("用时"), QStringLiteral("0"), QStringLiteral("秒")});
     lbTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pnlCounters->setLabels(lbHistory, lbTime);
+    // A clear button over the whole row: a tap anywhere on it, or Space, opens the progress view.
+    pnlCounters->setAttribute(Qt::WA_TransparentForMouseEvents, false); // the key takes taps
+    auto *progressKey = clearPanel(pnlCounters, "pnlCountersKey");
+    progressKey->setAccessibleName(QStringLiteral("练习进度"));
+    fill(pnlCounters, progressKey);
+    connect(progressKey, &TSkinPanel::clicked, this, &TPracticeFrame::countersTapped);
 }
 
 void TPracticeFrame::buildCenter(const TPracticeLook &look)
