@@ -13,6 +13,7 @@
 #include "SkinButton.h"
 #include "SkinListBox.h"
 #include "SkinPanel.h"
+#include "SkinScreens.h"
 #include "SkinTheme.h"
 #include "SkinTimer.h"
 
@@ -195,6 +196,7 @@ TProgressFrame::TProgressFrame(QWidget *owner)
 {
     setObjectName(QStringLiteral("ProgressFrame"));
     nameScreen(this, QStringLiteral("练习进度"));
+    setArrivalText(this, [this] { return lbSummary->text(); }); // the days in one sentence
     setAutoFillBackground(true);
     QPalette look = palette();
     look.setColor(QPalette::Window, TSkinPalette::Window);

@@ -15,6 +15,8 @@ public:
     virtual void setCaption(const std::string& text) = 0;
     // Draw the dark overlay (true) or make the number layer transparent (false).
     virtual void setOverlay(bool drawn) = 0;
+    // Whether the card can be picked: a card greyed with the whole hand closed cannot.
+    virtual void setAvailable(bool /*available*/) {}
 };
 
 // The board as the card set sees it when binding its six slots.

@@ -27,6 +27,7 @@ void TAcard::reShowCard()
     FCardPnl->setPicture(FSuit);
     FCardPnl->setCaption(std::to_string(FNumber));
     FCardPnl->setOverlay(false);
+    FCardPnl->setAvailable(true);
 }
 
 void TAcard::GrayCard()
@@ -40,6 +41,14 @@ void TAcard::HindCard()
     FCardPnl->setPicture(FBackIndex);
     FCardPnl->setCaption(std::string());
     FCardPnl->setOverlay(false);
+    FCardPnl->setAvailable(true);
+    FState = CardStateClosed;
+}
+
+void TAcard::LockCard()
+{
+    FCardPnl->setOverlay(true);
+    FCardPnl->setAvailable(false);
     FState = CardStateClosed;
 }
 
@@ -137,8 +146,7 @@ void TCards::showGrayAll()
     }
     for (TAcard& card : FCards) {
         card.reShowCard();
-        card.GrayCard();
-        card.setCardState(CardStateClosed);
+        card.LockCard();
     }
     hideTmpCards();
 }

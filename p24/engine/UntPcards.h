@@ -45,6 +45,7 @@ public:
     void reShowCard(); // as showCard, state unchanged
     void GrayCard();   // overlay drawn; state picked
     void HindCard();   // face down, no caption, no overlay; state closed
+    void LockCard();   // overlay drawn, not to be picked; state closed
 
 private:
     int FNumber = 0;

@@ -98,6 +98,12 @@ void TCardSlot::setOverlay(bool drawn)
     updateAccessibleName();
 }
 
+void TCardSlot::setAvailable(bool available)
+{
+    FAvailable = available;
+    updateAccessibleName();
+}
+
 QString TCardSlot::spokenName() const
 {
     const int picture = imgCard->imageIndex();
@@ -109,7 +115,8 @@ QString TCardSlot::spokenName() const
 }
 
 // The number layer takes the taps, so it carries the card's spoken name: suit and number, the
-// number alone on a result card, or the back; a picked card says so.
+// number alone on a result card, or the back; a picked card says so, and so does a card of a
+// closed hand, which cannot be picked.
 void TCardSlot::updateAccessibleName()
 {
     const int picture = imgCard->imageIndex();
@@ -120,7 +127,9 @@ void TCardSlot::updateAccessibleName()
         name = kSuitNames[picture] + QLatin1Char(' ') + pnlSub->caption();
     else
         name = pnlSub->caption();
-    if (pnlSub->isFillDrawn())
+    if (!FAvailable)
+        name += QStringLiteral("，不可用");
+    else if (pnlSub->isFillDrawn())
         name += QStringLiteral("，已选");
     pnlSub->setAccessibleName(name);
 }

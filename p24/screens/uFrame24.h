@@ -37,6 +37,7 @@ public:
     void setPicture(int index) override;
     void setCaption(const std::string &text) override;
     void setOverlay(bool drawn) override;
+    void setAvailable(bool available) override;
     using TSkinPanel::setCaption;
     // How the card is read aloud in a sentence: suit and number ("黑桃5"), the number alone on a
     // result card; empty for a card face down or empty.
@@ -50,6 +51,8 @@ protected:
 
 private:
     void updateAccessibleName();
+
+    bool FAvailable = true;
 };
 
 // Where boards without a source of their own draw their numbers: `source` (which must outlive

@@ -6,6 +6,7 @@
 #include "MessageBoxFrame.h"
 #include "ProgressFrame.h"
 #include "SkinListBox.h"
+#include "SkinScreens.h"
 #include "TPracticeDays.h"
 #include "tests/support/TAppFixture.h"
 
@@ -132,6 +133,8 @@ void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
     // 1+2+3+4+6 solved of 3+4+5+6+8 dealt, 960 seconds.
     QCOMPARE(ProgressFrame->lbSummary->text(),
              QStringLiteral("24点近7天：做了27题，答对16题，正确率59%，共16分钟"));
+    // A screen reader hears the summary as the view arrives.
+    QVERIFY(arrivalText(ProgressFrame).contains(ProgressFrame->lbSummary->text()));
 
     tap(ProgressFrame->btnGamePs);
     QCOMPARE(ProgressFrame->game(), TPracticeGame::NumberSum);

@@ -207,6 +207,12 @@ void tst_TapNames::cardsAndOperatorsSayWhatTheyShow()
         QCOMPARE(op->role(), QAccessible::Button);
     }
     QCOMPARE(spokenName(board->btnRegain), QStringLiteral("撤消"));
+
+    // The answers close the hand: its cards, greyed, cannot be picked, and say so.
+    tap(screen->btnShowAnswer);
+    tap(screen->btnShowAnswer);
+    QCOMPARE(cardName(0), QStringLiteral("黑桃 1，不可用"));
+    QCOMPARE(cardName(4), QStringLiteral("方块 4，不可用"));
 }
 
 void tst_TapNames::sumScreenNamesItsControlsAndVerdicts()
