@@ -306,6 +306,12 @@ def practice_tab_order(s):
     space_on(s, '24点 settings', 'push button', '取 消')
     check(c.describe(c.focused) == 'push button "设置"',
           'after the settings, focus is on %s, not on 设置' % c.describe(c.focused))
+    space_on(s, '24点练习', 'push button', '练习进度')
+    progress = s.screen('练习进度')
+    check(progress is not None and inside(c, c.focused, progress),
+          '练习进度: focus is on %s, not inside it' % c.describe(c.focused))
+    tab_cycle(s, '练习进度', progress)
+    c.keys('Escape', pause=1.0)
     c.keys('Escape', pause=1.0)
     screen = s.enter_sum_practice()
     check(stop_name(c, c.focused) == 'the cards',

@@ -11,7 +11,7 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 
-SCREEN_NAMES = ('登录', '首页', '24点练习', '凑数练习')
+SCREEN_NAMES = ('登录', '首页', '24点练习', '凑数练习', '练习进度')
 
 
 class Client:
