@@ -184,6 +184,8 @@ def play(client, log):
     r.say('Home: Escape')
     r.say('The 24-point tab: "24点"', r.reach('page tab', '24点'))
     r.say('24-point practice again: "自己练习"', r.reach('push button', '自己练习'))
+    r.c.pump(3.0)
+    r.say('What Orca said after that')
 
 
 def end_spawned_speech_dispatcher(home):

@@ -455,6 +455,7 @@ void TPracticeFrame::btnShowAnswerClick()
         pnlSetup->setEnabled(true);
         boardBack();
         btnShowAnswer->setText(kShowAnswerCaption);
+        announce(btnShowAnswer, QStringLiteral("答案已收起"));
         return;
     }
     FBoardShield->disarm();

@@ -124,7 +124,9 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     QCOMPARE(listLines(practice).size(), Play24Frame->lboxAnswer->lines().size());
     QCOMPARE(Play24Frame->lboxAnswer->lines().first(), QStringLiteral("[(1＋2)＋3]×4"));
     QCOMPARE(listLines(practice).first(), QStringLiteral("[(1加2)加3]乘4"));
+    FLog->takeAnnouncements();
     A11Y_PRESS(practice, QStringLiteral("看好了"));
+    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答案已收起")});
 
     A11Y_PRESS(practice, QStringLiteral("退出"));
     QVERIFY(screen(QStringLiteral("首页")));
@@ -220,6 +222,7 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     QCOMPARE(PlayPinshuFrame->lboxAnswer->lines().first(), QStringLiteral("5+12+3"));
     QCOMPARE(listLines(practice).first(), QStringLiteral("5加12加3"));
     A11Y_PRESS(practice, QStringLiteral("看好了"));
+    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答案已收起")});
     QVERIFY(find(practice, Button, QStringLiteral("看答案")));
 
     // Clearing the records through the confirmation box.
