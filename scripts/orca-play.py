@@ -77,8 +77,9 @@ class Round:
         self.log = log
         self.step_number = 0
 
-    def say(self, title, notes=()):
-        self.c.pump(2.0)
+    def say(self, title, notes=(), pump=True):
+        if pump:
+            self.c.pump(2.0)
         self.step_number += 1
         print('\n%d. %s' % (self.step_number, title))
         for note in notes:
@@ -184,8 +185,7 @@ def play(client, log):
     r.say('Home: Escape')
     r.say('The 24-point tab: "24点"', r.reach('page tab', '24点'))
     r.say('24-point practice again: "自己练习"', r.reach('push button', '自己练习'))
-    r.c.pump(3.0)
-    r.say('What Orca said after that')
+    return r
 
 
 def end_spawned_speech_dispatcher(home):
@@ -229,6 +229,8 @@ def main(argv):
                        '--debug-file', orca_log])
         from client import Client
         client = None
+        log = OrcaLog(orca_log)
+        finished = []
 
         def round_trip():
             nonlocal client
@@ -242,8 +244,7 @@ def main(argv):
             client.application()
             subprocess.run(['xdotool', 'search', '--sync', '--name', '^Tallyo$', 'windowactivate',
                             '--sync'], stdout=subprocess.DEVNULL, check=True)
-            log = OrcaLog(orca_log)
-            play(client, log)
+            finished.append(play(client, log))
             client.close()
 
         try:
@@ -251,6 +252,9 @@ def main(argv):
         finally:
             desktop.close()  # Orca, once ended, spawns no speech-dispatcher again
             end_spawned_speech_dispatcher(home)
+        # Orca writes its log in blocks: what it said last is in the file once it has ended.
+        if finished:
+            finished[0].say('What Orca said last (read once Orca had ended)', pump=False)
         if keep:
             print('\nOrca\'s debug log: ' + orca_log)
     return 0
