@@ -1,3 +1,4 @@
+#include "EndOnSignal.h"
 #include "RegisterGames.h"
 #include "TApplication.h"
 #include "TSingleInstance.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     // wait for.
     window.afterFirstPaint(
         [] { TApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg"))); });
+    // A logout's SIGTERM ends the program as closing the window does.
+    new TEndOnSignal(&window);
     QObject::connect(&instance, &TSingleInstance::anotherStartAsked, &window,
                      [&window] { bringWindowToFront(&window); });
     // "--fullscreen" (the desktop entry's full-screen action) starts in full screen; F11 switches.

@@ -21,11 +21,13 @@ constexpr void countSolved(THistory24 &record, TDayTally &day)
     growCounter(day.solved);
 }
 
-// One more second on the current problem.
-constexpr void countSecond(THistory24 &record, TDayTally &day)
+// One more second on the current problem; the day counts it only while the child has an open
+// problem in front of them (`forDay`).
+constexpr void countSecond(THistory24 &record, TDayTally &day, bool forDay)
 {
     growCounter(record.thisSeconds);
-    growCounter(day.seconds);
+    if (forDay)
+        growCounter(day.seconds);
 }
 
 // The record's problems dealt and solved, their seconds and the hints back to 0; the current

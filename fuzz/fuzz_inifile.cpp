@@ -188,7 +188,13 @@ void checkPracticeDays(const std::string& bytes, std::int32_t value)
             if (parsePracticeDayKey(practiceDayKey(days[i].date)) != days[i].date
                 || parsePracticeDayValue(practiceDayValue(days[i].tally)) != days[i].tally)
                 fail("a day does not read back as written");
+            if (days[i].tally != boundedDay(days[i].tally))
+                fail("a day holds more than a day can");
         }
+        const TDayTotals sum = addedUp(days);
+        if (sum.dealt < 0 || sum.solved < 0 || sum.seconds < 0 || sum.hints < 0
+            || sum.solved > sum.dealt)
+            fail("the days add up to an impossible total");
     }
 
     const std::vector<TPracticeDay> before = readPracticeDays(path, TPracticeGame::Points24);

@@ -22,11 +22,12 @@ std::vector<std::string> TPuzzleInPlay::answers() const
 void TPuzzleInPlay::deal()
 {
     FVerdict = TSumVerdict::None;
-    countDealt(FHistory, FDay);
     applyPinshuLevel(FPuzzle, FPuzzle.difficulty);
     FPuzzle.dealWithinBounds();
+    countDealt(FHistory, FDay);
     setCanPlay(true);
     FSecondsRunning = true;
+    FUnsolved = true;
 }
 
 void TPuzzleInPlay::setCanPlay(bool open)
@@ -46,6 +47,7 @@ TSumVerdict TPuzzleInPlay::push(int position)
     if (sum() == target()) {
         FVerdict = TSumVerdict::Right;
         FSecondsRunning = false;
+        FUnsolved = false;
         countSolved(FHistory, FDay);
     } else if (sum() > target()) {
         FVerdict = TSumVerdict::Wrong;
@@ -75,6 +77,7 @@ std::vector<std::string> TPuzzleInPlay::showAnswers()
 {
     endVerdict();
     FSecondsRunning = false;
+    FUnsolved = false;
     setCanPlay(false);
     return answers();
 }
@@ -85,11 +88,11 @@ void TPuzzleInPlay::openSettings()
     FSecondsRunning = false;
 }
 
-void TPuzzleInPlay::tickSecond()
+void TPuzzleInPlay::tickSecond(bool onScreen)
 {
     if (!FSecondsRunning)
         return;
-    countSecond(FHistory, FDay);
+    countSecond(FHistory, FDay, onScreen && FUnsolved);
 }
 
 void TPuzzleInPlay::clearHistory()

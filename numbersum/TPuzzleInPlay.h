@@ -77,8 +77,9 @@ public:
     // The settings close, however: the seconds run again.
     void closeSettings() { FSecondsRunning = true; }
 
-    // One second of the current puzzle, while its seconds run.
-    void tickSecond();
+    // One second of the current puzzle, while its seconds run; the day's tally counts it while
+    // the puzzle is unsolved with its answers unseen and the child sees it (`onScreen`).
+    void tickSecond(bool onScreen);
     // Dealt, solved and their seconds go back to 0; the current puzzle's seconds and the
     // day's tally stay.
     void clearHistory();
@@ -97,4 +98,5 @@ private:
     TDayTally FDay;
     TSumVerdict FVerdict = TSumVerdict::None;
     bool FSecondsRunning = false;
+    bool FUnsolved = false; // dealt, not solved, answers not shown
 };

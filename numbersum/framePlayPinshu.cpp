@@ -44,7 +44,7 @@ void setPinshuRandomSource(TRandomSource *source)
 }
 
 TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
-    : TPracticeFrame(owner, {QStringLiteral("PlayPinshuFrame"), QStringLiteral("凑数练习"),
+    : TPracticeFrame(owner, {TPracticeGame::NumberSum, QStringLiteral("PlayPinshuFrame"), QStringLiteral("凑数练习"),
                              QStringLiteral(":/pictures/title-practice-numbersum.svg"),
                              QStringLiteral("清除练习记录"), kHelpLines})
 {
@@ -57,8 +57,7 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
                                : std::make_unique<TPinshu>();
     createHistoryRecords(); // makes whichever record is missing
     FPlay = std::make_unique<TPuzzleInPlay>(*pinshu, *historyPs);
-    openProgressOnTap(this, TPracticeGame::NumberSum,
-                      [this]() -> TDayTally & { return FPlay->unbookedDay(); });
+    openProgressOnTap(this);
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
@@ -148,17 +147,14 @@ void TPlayPinshuFrame::dealProblem()
         FFramePinshu->newPlay();
 }
 
-void TPlayPinshuFrame::tickSecond() { FPlay->tickSecond(); }
+void TPlayPinshuFrame::tickSecond(bool inFront) { FPlay->tickSecond(inFront); }
+
+TDayTally &TPlayPinshuFrame::unbookedDay() { return FPlay->unbookedDay(); }
 
 void TPlayPinshuFrame::recordSolve()
 {
     followSeconds();
-    guardedStoreWrite([this] {
-        saveHistory(history24->hisFile, "ps", historyPs->count, historyPs->right,
-                    historyPs->seconds);
-        bookUnbooked(history24->hisFile, FPlay->unbookedDay(), TPracticeGame::NumberSum,
-                     localToday());
-    });
+    storeSolve();
 }
 
 // The peeked puzzle stays closed until a new deal.

@@ -62,7 +62,8 @@ protected:
     QWidget *boardWidget() const override { return FFramePinshu.data(); }
     const THistory24 &counters() const override;
     void dealProblem() override;
-    void tickSecond() override;
+    void tickSecond(bool inFront) override;
+    TDayTally &unbookedDay() override;
     void findAnswers() override;
     void setupTapped() override { showSetup(); }
     void setupOpening() override;

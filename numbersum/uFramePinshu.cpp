@@ -13,6 +13,7 @@
 #include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinDoubleTap.h"
 #include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
@@ -118,6 +119,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     btnHint = new TSkinButton(QStringLiteral("提示"), pnlCards);
     btnHint->setObjectName(QStringLiteral("btnHint"));
     btnHint->setLook(TSkinButtonLook::solid(kHintColour, 18));
+    actOnceOnDoubleTap(btnHint);
     connect(btnHint, &TSkinButton::clicked, this, &TFramePinshu::btnHintClick);
 
     // Keys 1-6 tap the cards, H the hint button.

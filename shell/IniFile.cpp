@@ -326,22 +326,25 @@ std::optional<std::pair<size_t, size_t>> sectionLines(const std::vector<TLine>& 
 
 } // namespace
 
-void TIniFile::replaceSection(std::string_view section, const std::vector<TTextPair>& entries)
+namespace {
+
+void checkEntries(const std::vector<TIniFile::TTextPair>& entries)
 {
-    checkName(section, "]", "", "section");
-    for (const TTextPair& entry : entries) {
+    for (const TIniFile::TTextPair& entry : entries) {
         checkName(entry.first, "=", ";#[", "key");
         if (entry.second.find_first_of("\r\n") != std::string::npos)
             throw std::invalid_argument("an INI value holds a line break");
     }
+}
 
-    const fs::path file = resolvedPath();
-    std::vector<TLine> lines = linesToRewrite(file);
-
+// Makes the first section named `section` hold exactly `entries`, as replaceSection says.
+void replaceSectionLines(std::vector<TLine>& lines, std::string_view section,
+                         const std::vector<TIniFile::TTextPair>& entries)
+{
     std::vector<TLine> replacement;
     if (!entries.empty()) {
         replacement.push_back({std::string("[").append(section).append("]"), std::string(kLineEnd)});
-        for (const TTextPair& entry : entries)
+        for (const TIniFile::TTextPair& entry : entries)
             replacement.push_back({entry.first + "=" + entry.second, std::string(kLineEnd)});
     }
     size_t pos = lines.size();
@@ -361,22 +364,36 @@ void TIniFile::replaceSection(std::string_view section, const std::vector<TTextP
         lines[pos - 1].eol = kLineEnd;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), replacement.begin(),
                  replacement.end());
+}
+
+} // namespace
+
+void TIniFile::write(const TChanges& changes)
+{
+    for (const TChanges::TValues& values : changes.values) {
+        checkName(values.section, "]", "", "section");
+        checkEntries(values.entries);
+    }
+    for (const TChanges::TValues& section : changes.sections) {
+        checkName(section.section, "]", "", "section");
+        checkEntries(section.entries);
+    }
+
+    const fs::path file = resolvedPath();
+    std::vector<TLine> lines = linesToRewrite(file);
+    for (const TChanges::TValues& values : changes.values) {
+        for (const TTextPair& entry : values.entries)
+            setEntry(lines, values.section, entry.first, entry.second);
+    }
+    for (const TChanges::TValues& section : changes.sections)
+        replaceSectionLines(lines, section.section, section.entries);
 
     replaceContents(file, joinLines(lines));
 }
 
-void TIniFile::writeValues(std::string_view section, const std::vector<TTextEntry>& entries)
+void TIniFile::replaceSection(std::string_view section, const std::vector<TTextPair>& entries)
 {
-    checkName(section, "]", "", "section");
-    for (const TTextEntry& entry : entries)
-        checkName(entry.first, "=", ";#[", "key");
-
-    const fs::path file = resolvedPath();
-    std::vector<TLine> lines = linesToRewrite(file);
-    for (const TTextEntry& entry : entries)
-        setEntry(lines, section, entry.first, entry.second);
-
-    replaceContents(file, joinLines(lines));
+    write({.values = {}, .sections = {{std::string(section), entries}}});
 }
 
 void TIniFile::replaceContents(const fs::path& file, std::string bytes)
@@ -391,7 +408,8 @@ void TIniFile::replaceContents(const fs::path& file, std::string bytes)
 
 void TIniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value)
 {
-    writeValues(section, {{key, std::to_string(value)}});
+    write({.values = {{std::string(section), {{std::string(key), std::to_string(value)}}}},
+           .sections = {}});
 }
 
 void TIniFile::writeBool(std::string_view section, std::string_view key, bool value)
@@ -401,8 +419,8 @@ void TIniFile::writeBool(std::string_view section, std::string_view key, bool va
 
 void TIniFile::writeIntegers(std::string_view section, std::initializer_list<TEntry> entries)
 {
-    std::vector<TTextEntry> texts;
+    TChanges::TValues values{std::string(section), {}};
     for (const TEntry& entry : entries)
-        texts.emplace_back(entry.first, std::to_string(entry.second));
-    writeValues(section, texts);
+        values.entries.emplace_back(std::string(entry.first), std::to_string(entry.second));
+    write({.values = {values}, .sections = {}});
 }

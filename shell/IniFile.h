@@ -71,11 +71,22 @@ public:
     // Throws as the other writes do, and std::invalid_argument for a value with a line break.
     void replaceSection(std::string_view section, const std::vector<TTextPair>& entries);
 
+    // Several changes that make one moment, with one replacement of the file: entries set as
+    // writeIntegers sets them, then whole sections replaced as replaceSection does. A crash or
+    // a power loss leaves all of them written or none.
+    struct TChanges {
+        struct TValues {
+            std::string section;
+            std::vector<TTextPair> entries;
+        };
+        std::vector<TValues> values;
+        std::vector<TValues> sections;
+    };
+    void write(const TChanges& changes);
+
 private:
     std::filesystem::path resolvedPath() const;
     std::optional<std::string> readValue(std::string_view section, std::string_view key);
-    using TTextEntry = std::pair<std::string_view, std::string>;
-    void writeValues(std::string_view section, const std::vector<TTextEntry>& entries);
     // Replaces the file with `bytes` at once and keeps them as the snapshot; TIniWriteError
     // when refused.
     void replaceContents(const std::filesystem::path& file, std::string bytes);

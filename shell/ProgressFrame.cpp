@@ -24,7 +24,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <map>
 
 QPointer<TProgressFrame> ProgressFrame;
 
@@ -36,19 +35,6 @@ constexpr QSize kDesignSize(360, 733);
 constexpr QRect kChartRect(8, 196, 344, 268);
 constexpr QRect kListWithChart(8, 472, 344, 200);
 constexpr QRect kListAlone(8, 196, 344, 476);
-
-// What the view needs of each game's practice screen. The clock belongs to the screen, so it
-// also tells whether the screen, and the tally it lends, still exist.
-struct TGameSource {
-    QPointer<TSkinTimer> clock;
-    std::function<TDayTally &()> unbooked;
-};
-
-std::map<TPracticeGame, TGameSource> &sources()
-{
-    static std::map<TPracticeGame, TGameSource> registered;
-    return registered;
-}
 
 // The clock the view stopped, and whether it ran.
 struct TPausedClock {
@@ -94,16 +80,17 @@ QString dayLine(const TPracticeDay &day)
            + QStringLiteral("：做了%1题，答对%2题，用时%3秒").arg(t.dealt).arg(t.solved).arg(t.seconds);
 }
 
-int minutes(std::int32_t seconds)
+std::int64_t minutes(std::int64_t seconds)
 {
     return (seconds + 30) / 60;
 }
 
-QString summary(const QString &span, const TDayTally &sum)
+QString summary(const QString &span, const TDayTotals &sum)
 {
     if (sum.dealt == 0 && sum.solved == 0)
         return span + QStringLiteral("：还没有练习");
-    const int share = sum.dealt > 0 ? std::min(sum.solved, sum.dealt) * 100 / sum.dealt : 100;
+    const std::int64_t share =
+        sum.dealt > 0 ? std::min(sum.solved, sum.dealt) * 100 / sum.dealt : 100;
     return span + QStringLiteral("：做了%1题，答对%2题，正确率%3%，共%4分钟")
                       .arg(sum.dealt)
                       .arg(sum.solved)
@@ -159,10 +146,9 @@ private:
 
 } // namespace
 
-void openProgressOnTap(TPracticeFrame *screen, TPracticeGame game,
-                       std::function<TDayTally &()> unbooked)
+void openProgressOnTap(TPracticeFrame *screen)
 {
-    sources()[game] = {screen->TimerTime, std::move(unbooked)};
+    const TPracticeGame game = screen->practiceGame();
     QObject::connect(screen, &TPracticeFrame::countersTapped, screen,
                      [game] { openProgress(game); });
     screen->pnlCounters->setCursor(Qt::PointingHandCursor);
@@ -176,8 +162,10 @@ void openProgress(TPracticeGame game)
         return;
     if (frmMain->currentFrame() == ProgressFrame && ProgressFrame)
         return;
-    const TGameSource &source = sources()[game];
-    gPaused = {source.clock, source.clock && source.clock->isEnabled()};
+    TSkinTimer *clock = nullptr;
+    if (TPracticeFrame *screen = TPracticeFrame::screenOf(game))
+        clock = screen->TimerTime;
+    gPaused = {clock, clock && clock->isEnabled()};
     if (gPaused.clock)
         gPaused.clock->setEnabled(false);
     TProgressFrame *frame = frmMain->ShowFrame(ProgressFrame);
@@ -307,18 +295,8 @@ void TProgressFrame::showGame(TPracticeGame game)
 std::vector<TPracticeDay> TProgressFrame::daysOf(TPracticeGame game, TDate today) const
 {
     std::vector<TPracticeDay> days = readPracticeDays(history24->hisFile, game);
-    const auto source = sources().find(game);
-    if (source == sources().end() || !source->second.clock || !source->second.unbooked)
-        return days;
-    const TDayTally &unbooked = source->second.unbooked();
-    if (unbooked == TDayTally{})
-        return days;
-    auto at = std::ranges::find(days, today, &TPracticeDay::date);
-    if (at == days.end())
-        at = days.insert(std::ranges::upper_bound(days, chr::sys_days(today), {},
-                                                  [](const TPracticeDay &d) { return chr::sys_days(d.date); }),
-                         TPracticeDay{today, {}});
-    at->tally = addedUp({*at, {today, unbooked}});
+    if (TPracticeFrame *screen = TPracticeFrame::screenOf(game))
+        return withUnbooked(std::move(days), today, screen->unbookedDay());
     return days;
 }
 
@@ -347,7 +325,7 @@ void TProgressFrame::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     const TDate today = localToday();
-    const TDayTally week = addedUp(practiceWindow(daysOf(FGame, today), today, 7));
+    const TDayTotals week = addedUp(practiceWindow(daysOf(FGame, today), today, 7));
     announce(this, summary(gameName(FGame) + QStringLiteral("练习进度。本周"), week));
 }
 
@@ -444,8 +422,7 @@ void TProgressFrame::onClearAnswer(TMessageBoxFrame *box)
     const TPracticeGame game = FGame;
     if (!guardedStoreWrite([game] { clearPracticeDays(history24->hisFile, game); }))
         return;
-    const auto source = sources().find(game);
-    if (source != sources().end() && source->second.unbooked)
-        source->second.unbooked() = {};
+    if (TPracticeFrame *screen = TPracticeFrame::screenOf(game))
+        screen->unbookedDay() = {};
     refresh();
 }

@@ -24,10 +24,9 @@ class TSkinPanel;
 class TPracticeFrame;
 
 // Makes a tap on the practice screen's counters row, and the key P while that screen is in
-// front, open the progress view on `game`; the screen's clock pauses while the view shows.
-// `unbooked` gives the model's tally of what was played but not booked yet.
-void openProgressOnTap(TPracticeFrame *screen, TPracticeGame game,
-                       std::function<TDayTally &()> unbooked);
+// front, open the progress view on the screen's game; the screen's clock pauses while the view
+// shows.
+void openProgressOnTap(TPracticeFrame *screen);
 
 // Shows the progress view on `game`.
 void openProgress(TPracticeGame game);

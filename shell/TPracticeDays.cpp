@@ -1,6 +1,7 @@
 #include "TPracticeDays.h"
 
 #include "StoreFile.h"
+#include "uDM.h"
 
 #include "THistory24.h"
 
@@ -37,7 +38,7 @@ TDayMap readDayMap(const std::string& path, TPracticeGame game)
         const std::optional<TDate> date = parsePracticeDayKey(key);
         const std::optional<TDayTally> tally = parsePracticeDayValue(value);
         if (date && tally)
-            days.emplace(chr::sys_days(*date), *tally);
+            days.emplace(chr::sys_days(*date), boundedDay(*tally));
     }
     while (days.size() > kKeptPracticeDays)
         days.erase(days.begin());
@@ -52,7 +53,31 @@ void add(TDayTally& sum, const TDayTally& more)
     growCounter(sum.hints, more.hints);
 }
 
+// The day section with `tally` added to the line of `day`, the oldest days beyond those kept
+// dropped.
+TIniFile::TChanges::TValues bookedSection(const std::string& path, TPracticeGame game, TDate day,
+                                          const TDayTally& tally)
+{
+    TDayMap days = readDayMap(path, game);
+    TDayTally& booked = days[chr::sys_days(day)];
+    add(booked, tally);
+    booked = boundedDay(booked);
+    while (days.size() > kKeptPracticeDays)
+        days.erase(days.begin());
+    TIniFile::TChanges::TValues section{practiceDaysSection(game), {}};
+    for (const auto& [date, dayTally] : days)
+        section.entries.emplace_back(practiceDayKey(TDate(date)), practiceDayValue(dayTally));
+    return section;
+}
+
 } // namespace
+
+TDayTally boundedDay(TDayTally tally)
+{
+    tally.seconds = std::min(tally.seconds, kSecondsPerDay);
+    tally.solved = std::min(tally.solved, tally.dealt);
+    return tally;
+}
 
 const char* practiceDaysSection(TPracticeGame game)
 {
@@ -115,14 +140,7 @@ std::vector<TPracticeDay> readPracticeDays(const std::string& path, TPracticeGam
 void bookPracticeDay(const std::string& path, TPracticeGame game, TDate day,
                      const TDayTally& tally)
 {
-    TDayMap days = readDayMap(path, game);
-    add(days[chr::sys_days(day)], tally);
-    while (days.size() > kKeptPracticeDays)
-        days.erase(days.begin());
-    std::vector<TIniFile::TTextPair> lines;
-    for (const auto& [date, dayTally] : days)
-        lines.emplace_back(practiceDayKey(TDate(date)), practiceDayValue(dayTally));
-    openStoreForWriting(path).replaceSection(practiceDaysSection(game), lines);
+    openStoreForWriting(path).write({.values = {}, .sections = {bookedSection(path, game, day, tally)}});
 }
 
 void bookUnbooked(const std::string& path, TDayTally& unbooked, TPracticeGame game, TDate day)
@@ -130,6 +148,19 @@ void bookUnbooked(const std::string& path, TDayTally& unbooked, TPracticeGame ga
     if (unbooked == TDayTally{})
         return;
     bookPracticeDay(path, game, day, unbooked);
+    unbooked = {};
+}
+
+void saveCountersAndDay(const std::string& path, TPracticeGame game, const THistory24& counters,
+                        TDayTally& unbooked, TDate day)
+{
+    TIniFile::TChanges changes;
+    changes.values.push_back(historyValues(game == TPracticeGame::Points24 ? "24" : "ps",
+                                           counters.count, counters.right, counters.seconds,
+                                           counters.hints));
+    if (unbooked != TDayTally{})
+        changes.sections.push_back(bookedSection(path, game, day, unbooked));
+    openStoreForWriting(path).write(changes);
     unbooked = {};
 }
 
@@ -161,15 +192,33 @@ std::vector<TPracticeDay> practiceWindow(const std::vector<TPracticeDay>& days, 
         }
         if (back == 0)
             add(day.tally, extraToday);
+        day.tally = boundedDay(day.tally);
         window.push_back(day);
     }
     return window;
 }
 
-TDayTally addedUp(const std::vector<TPracticeDay>& days)
+std::vector<TPracticeDay> withUnbooked(std::vector<TPracticeDay> days, TDate today,
+                                       const TDayTally& unbooked)
 {
-    TDayTally sum;
-    for (const TPracticeDay& day : days)
-        add(sum, day.tally);
+    if (unbooked == TDayTally{})
+        return days;
+    const auto at = std::ranges::lower_bound(days, chr::sys_days(today), {},
+                                             [](const TPracticeDay& d) { return chr::sys_days(d.date); });
+    TPracticeDay& day = at != days.end() && at->date == today ? *at : *days.insert(at, {today, {}});
+    add(day.tally, unbooked);
+    day.tally = boundedDay(day.tally);
+    return days;
+}
+
+TDayTotals addedUp(const std::vector<TPracticeDay>& days)
+{
+    TDayTotals sum;
+    for (const TPracticeDay& day : days) {
+        sum.dealt += day.tally.dealt;
+        sum.solved += day.tally.solved;
+        sum.seconds += day.tally.seconds;
+        sum.hints += day.tally.hints;
+    }
     return sum;
 }

@@ -1,6 +1,8 @@
 #include "TPracticeFrame.h"
 
 #include "MainFrame.h"
+#include "StoreWrite.h"
+#include "uDM.h"
 #include "ufrmMain.h"
 
 #include "KeyTaps.h"
@@ -9,6 +11,7 @@
 #include "MultiColorLabel.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinDoubleTap.h"
 #include "SkinCheckBox.h"
 #include "SkinFocus.h"
 #include "SkinImage.h"
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextEdit>
@@ -98,6 +102,13 @@ TSkinPanel *whitePanel(QWidget *parent, const char *name)
     return panel;
 }
 
+// The practice screens that exist, to find a game's screen and to book every day at the end.
+std::vector<TPracticeFrame *> &practiceScreens()
+{
+    static std::vector<TPracticeFrame *> screens;
+    return screens;
+}
+
 TMultiColorLabel *counterLabel(QWidget *parent, const char *name, const QStringList &pieces)
 {
     auto *label = new TMultiColorLabel(parent);
@@ -166,8 +177,10 @@ private:
     bool FSwallowing = false;
 };
 
-TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look) : QWidget(owner)
+TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look)
+    : QWidget(owner), FGame(look.game)
 {
+    practiceScreens().push_back(this);
     setObjectName(look.objectName);
     nameScreen(this, look.screenName);
 
@@ -187,7 +200,56 @@ TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look) : QWid
     resize(kBackgroundSize);
 }
 
-TPracticeFrame::~TPracticeFrame() = default;
+TPracticeFrame::~TPracticeFrame()
+{
+    std::erase(practiceScreens(), this);
+}
+
+TPracticeFrame *TPracticeFrame::screenOf(TPracticeGame game)
+{
+    for (TPracticeFrame *screen : practiceScreens()) {
+        if (screen->FGame == game)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The window is going, so a refused write has nowhere to show: it is told on the error stream.
+void TPracticeFrame::bookEveryDay()
+{
+    for (TPracticeFrame *screen : practiceScreens()) {
+        try {
+            bookUnbooked(history24->hisFile, screen->unbookedDay(), screen->FGame, localToday());
+        } catch (const std::exception &error) {
+            qWarning("%s", error.what());
+        }
+    }
+}
+
+void TPracticeFrame::bookDay()
+{
+    guardedStoreWrite(
+        [this] { bookUnbooked(history24->hisFile, unbookedDay(), FGame, localToday()); });
+}
+
+void TPracticeFrame::storeSolve()
+{
+    guardedStoreWrite([this] {
+        saveCountersAndDay(history24->hisFile, FGame, counters(), unbookedDay(), localToday());
+    });
+}
+
+void TPracticeFrame::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        bookDay();
+}
+
+bool TPracticeFrame::inFront() const
+{
+    return frmMain && frmMain->currentFrame() == this && !window()->isMinimized();
+}
 
 void TPracticeFrame::buildToolbar()
 {
@@ -231,6 +293,7 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
         command.panel = clearPanel(pnlTop, command.panelName);
         command.button = solidButton(command.panel, command.buttonName, command.caption,
                                      command.colour, 15);
+        actOnceOnDoubleTap(command.button);
         fill(command.panel, command.button);
     }
     connect(btnPlayNew, &TSkinButton::clicked, this, &TPracticeFrame::btnPlayNewClick);
@@ -289,6 +352,8 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     btnSetupCancel = solidButton(pnlSetupBox, "btnSetupCancel", QStringLiteral("取 消"),
                                  TSkinPalette::Grey, 16);
     placeInSetupBox(btnSetupCancel, kSetupCancelRect);
+    for (TSkinButton *command : {btnClearHistory, btnSetupOK, btnSetupCancel})
+        actOnceOnDoubleTap(command);
     connect(btnSetupCancel, &TSkinButton::clicked, this, &TPracticeFrame::btnSetupCancelClick);
 
     pnlHelp = whitePanel(pnlMainSetup, "pnlHelp");
@@ -441,7 +506,7 @@ void TPracticeFrame::btnPlayNewClick()
 
 void TPracticeFrame::TimerTimeTimer()
 {
-    tickSecond();
+    tickSecond(inFront());
     lbTime->item(1).setText(QString::number(counters().thisSeconds));
 }
 

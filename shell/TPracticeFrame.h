@@ -13,7 +13,7 @@
 // them with side margins of 20. The settings sit in a box of 347 x 288 that shrinks with a
 // narrower centre, the help below it.
 
-#include "THistory24.h"
+#include "TPracticeDays.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -35,8 +35,9 @@ class TSkinPanel;
 class TSkinPicture;
 class TSkinTimer;
 
-// The texts and pictures by which the two practice screens differ.
+// The game and the texts and pictures by which the two practice screens differ.
 struct TPracticeLook {
+    TPracticeGame game;
     QString objectName;   // the screen variable's name
     QString screenName;   // what a screen reader calls the screen
     QString titlePicture; // resource path of the title
@@ -50,6 +51,16 @@ class TPracticeFrame : public QWidget {
 public:
     TPracticeFrame(QWidget *owner, const TPracticeLook &look);
     ~TPracticeFrame() override;
+
+    TPracticeGame practiceGame() const { return FGame; }
+    // The practice screen of `game` while it exists, else null.
+    static TPracticeFrame *screenOf(TPracticeGame game);
+    // What was played on this screen and not booked on its practice day yet.
+    virtual TDayTally &unbookedDay() = 0;
+    // Books what was played on the practice day; a refused write is shown and the tally kept.
+    void bookDay();
+    // Books the day of every practice screen: the program is ending.
+    static void bookEveryDay();
 
     TSkinPicture *imgBG;
     TSkinPanel *pnlTopToolbar;
@@ -97,8 +108,9 @@ protected:
     virtual const THistory24 &counters() const = 0;
     // Deals and counts a new problem on the board.
     virtual void dealProblem() = 0;
-    // One second more for the current problem.
-    virtual void tickSecond() = 0;
+    // One second more for the current problem; it counts for the practice day only when the
+    // screen is `inFront`.
+    virtual void tickSecond(bool inFront) = 0;
     // The answers are about to show: close the problem and fill `answerList`.
     virtual void findAnswers() = 0;
     // 设置 was tapped, before its panel opens or closes.
@@ -132,8 +144,12 @@ protected:
     void showCounters();
     // Lists `answerList`, every line once.
     void showAnswers();
+    // Stores the counters after a solve and books the day with them, in one write.
+    void storeSolve();
 
     void resizeEvent(QResizeEvent *event) override;
+    // Leaving the screen books the day.
+    void hideEvent(QHideEvent *event) override;
 
     std::vector<std::string> answerList;
 
@@ -156,11 +172,14 @@ private:
     void closePanel(QWidget *panel, QWidget *opener);
     void layoutTop();
     void layoutCenter();
+    // Whether the child sees this screen: the window's current screen, not minimised.
+    bool inFront() const;
 
     struct TBoxPlace {
         QPointer<QWidget> control;
         QRectF designRect;
     };
+    TPracticeGame FGame;
     std::vector<TBoxPlace> FSetupPlaces;
     TBoardShield *FBoardShield;
 };

@@ -137,21 +137,29 @@ void createHistoryRecords()
         historyPs = std::make_unique<THistory24>();
 }
 
+TIniFile::TChanges::TValues historyValues(const std::string& prefix, std::int32_t count,
+                                          std::int32_t right, std::int32_t seconds,
+                                          std::int32_t hints)
+{
+    TIniFile::TChanges::TValues values{kHistory, {}};
+    if (!isGamePrefix(prefix))
+        return values;
+    values.entries = {{prefix + "Count", std::to_string(count)},
+                      {prefix + "Right", std::to_string(right)},
+                      {prefix + "Seconds", std::to_string(seconds)}};
+    if (prefix == "24")
+        values.entries.emplace_back(kHints24, std::to_string(hints));
+    return values;
+}
+
 bool saveHistory(const std::string& path, const std::string& prefix, std::int32_t count,
                  std::int32_t right, std::int32_t seconds, std::int32_t hints)
 {
     if (!isGamePrefix(prefix))
         return true;
     // One replacement for the three, so a crash never leaves a half-saved game.
-    const std::string countKey = prefix + "Count";
-    const std::string rightKey = prefix + "Right";
-    const std::string secondsKey = prefix + "Seconds";
-    if (prefix == "24")
-        openStoreForWrite(path).writeIntegers(kHistory, {{countKey, count}, {rightKey, right},
-                                                         {secondsKey, seconds}, {kHints24, hints}});
-    else
-        openStoreForWrite(path).writeIntegers(
-            kHistory, {{countKey, count}, {rightKey, right}, {secondsKey, seconds}});
+    openStoreForWrite(path).write({.values = {historyValues(prefix, count, right, seconds, hints)},
+                                   .sections = {}});
     return true;
 }
 

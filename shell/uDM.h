@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IniFile.h"
 #include "THistory24.h"
 
 #include <cstdint>
@@ -60,6 +61,11 @@ void removeStaleStoreFiles();
 // Prefix "24" writes `hints` to "24Hints" after them.
 bool saveHistory(const std::string& path, const std::string& prefix, std::int32_t count,
                  std::int32_t right, std::int32_t seconds, std::int32_t hints = 0);
+// The entries saveHistory writes, for a write that carries them with other changes; no
+// entries for another prefix.
+TIniFile::TChanges::TValues historyValues(const std::string& prefix, std::int32_t count,
+                                          std::int32_t right, std::int32_t seconds,
+                                          std::int32_t hints = 0);
 
 // Reads the three counters of prefix "24" or "ps" into `record` (default 0
 // each), and for "24" the hints too; thisSeconds and hisFile stay. Any other

@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "PhoneSurface.h"
 #include "SoundCues.h"
+#include "TPracticeFrame.h"
 #include "WindowEvents.h"
 
 #include "SkinFocus.h"
@@ -59,8 +60,10 @@ void TfrmMain::showEvent(QShowEvent *event)
     ShowFrame(FrameLogin);
 }
 
+// Closing the window ends the program: what was played is booked on its day first.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    TPracticeFrame::bookEveryDay();
     FSoundCues->release();
     QWidget::closeEvent(event);
 }

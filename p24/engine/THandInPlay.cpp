@@ -99,14 +99,15 @@ TCards& THandInPlay::table() const
 void THandInPlay::dealNewHand(TRandomSource& random)
 {
     TCards& cards = table();
-    countDealt(FHistory, FDay);
     cards.deal(random);
+    countDealt(FHistory, FDay);
+    FHandOpen = true;
     initPlay();
 }
 
-void THandInPlay::tick()
+void THandInPlay::tick(bool onScreen)
 {
-    countSecond(FHistory, FDay);
+    countSecond(FHistory, FDay, onScreen && FHandOpen);
 }
 
 void THandInPlay::clearCounters()
@@ -221,6 +222,7 @@ TTapAnswer THandInPlay::chkResult(int ical)
     const bool solved = TCards::chkright(ical);
     if (solved) {
         countSolved(FHistory, FDay);
+        FHandOpen = false;
         cards.canplay = false;
     }
     cards.setcardstate(CardStateClosed);
@@ -271,6 +273,7 @@ void THandInPlay::lockForAnswers()
 {
     table().showGrayAll();
     FUndoAvailable = false;
+    FHandOpen = false;
 }
 
 const std::string& THandInPlay::stepLine(int line) const

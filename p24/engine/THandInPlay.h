@@ -75,8 +75,9 @@ public:
 
     // A new hand: counted as dealt, dealt from `random`, put on the table, its seconds from 0.
     void dealNewHand(TRandomSource& random);
-    // One more second on the current problem.
-    void tick();
+    // One more second on the current problem; the day's tally counts it while the hand is open
+    // (dealt, not solved, answers not shown) and the child sees it (`onScreen`).
+    void tick(bool onScreen);
     // Problems dealt, solved and their seconds back to 0, hints shown with them; the current
     // problem's seconds and the day's tally stay.
     void clearCounters();
@@ -132,4 +133,5 @@ private:
     std::array<std::string, 2> FStepLines;
     int FChosenOperator = 0;
     bool FUndoAvailable = false;
+    bool FHandOpen = false;
 };

@@ -12,6 +12,7 @@
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
+#include "SkinDoubleTap.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
 #include "SkinListBox.h"
@@ -60,7 +61,7 @@ TSkinCheckBox *optionBox(QWidget *parent, const char *name, const QString &capti
 } // namespace
 
 TPlay24Frame::TPlay24Frame(QWidget *owner)
-    : TPracticeFrame(owner, {QStringLiteral("Play24Frame"), QStringLiteral("24点练习"),
+    : TPracticeFrame(owner, {TPracticeGame::Points24, QStringLiteral("Play24Frame"), QStringLiteral("24点练习"),
                              QStringLiteral(":/pictures/title-practice-24point.svg"),
                              QStringLiteral("清除记录"), kHelpLines})
 {
@@ -70,8 +71,7 @@ TPlay24Frame::TPlay24Frame(QWidget *owner)
     // The counters record exists before any game screen (the home screen creates it).
     loadHistory(history24->hisFile, "24", *history24);
     FHand = std::make_unique<THandInPlay>(*history24);
-    openProgressOnTap(this, TPracticeGame::Points24,
-                      [this]() -> TDayTally & { return FHand->unbookedDay(); });
+    openProgressOnTap(this);
     setArrivalText(this, [this] { return FFrame24 ? FFrame24->handText() : QString(); });
 }
 
@@ -100,6 +100,7 @@ void TPlay24Frame::buildAnswerPanel()
     btnHideAnswer = commandButton(header, "btnHideAnswer", QStringLiteral("收起"),
                                   TSkinPalette::DarkViolet, 15);
     btnHideAnswer->setFixedSize(kHideAnswerSize);
+    actOnceOnDoubleTap(btnHideAnswer);
     row->addWidget(btnHideAnswer);
     connect(btnHideAnswer, &TSkinButton::clicked, this, &TPlay24Frame::btnShowAnswerClick);
 
@@ -249,7 +250,9 @@ const THistory24 &TPlay24Frame::counters() const { return FHand->counters(); }
 // The hand counts the deal and starts its seconds from 0.
 void TPlay24Frame::dealProblem() { FFrame24->newPlay(); }
 
-void TPlay24Frame::tickSecond() { FHand->tick(); }
+void TPlay24Frame::tickSecond(bool inFront) { FHand->tick(inFront); }
+
+TDayTally &TPlay24Frame::unbookedDay() { return FHand->unbookedDay(); }
 
 // The hand is greyed and locked; the tiles show its numbers (slots 0, 1, 3, 4 of four cards,
 // 0, 1, 2 of three).

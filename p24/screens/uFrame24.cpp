@@ -14,6 +14,7 @@
 #include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
+#include "SkinDoubleTap.h"
 #include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
@@ -255,6 +256,7 @@ TFrame24::TFrame24(QWidget *owner)
     hintLook.radius = TSkinMetrics::SmallRadius;
     btnHint->setLook(hintLook);
     FLayout.place(btnHint, kHintButtonRect);
+    actOnceOnDoubleTap(btnHint);
     connect(btnHint, &TSkinButton::clicked, this, &TFrame24::btnHintClick);
 
     pnlMsg = new TSkinPanel(SkinFMXPanel11);
@@ -466,12 +468,11 @@ void TFrame24::chkResult()
     if (FHand->cards()->playVoice && frmMain)
         frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
     TmrOK->setEnabled(true);
-    // A refused write is shown and the game goes on; the hand stays solved and counted.
+    // A refused write is shown and the game goes on; the hand stays solved and counted. The
+    // counters and the day go in one write.
     guardedStoreWrite([this, &counters] {
-        saveHistory(counters.hisFile, "24", counters.count, counters.right, counters.seconds,
-                    counters.hints);
-        bookUnbooked(counters.hisFile, FHand->unbookedDay(), TPracticeGame::Points24,
-                     localToday());
+        saveCountersAndDay(counters.hisFile, TPracticeGame::Points24, counters,
+                           FHand->unbookedDay(), localToday());
     });
 }
 

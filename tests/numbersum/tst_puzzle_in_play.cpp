@@ -190,22 +190,31 @@ void TestPuzzleInPlay::countersAndSeconds_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("thisSeconds");
     QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("daySeconds"); // only an unsolved puzzle in front of the child counts
 
-    QTest::newRow("nothing dealt yet: no clock") << "TT" << 0 << 0 << 0 << 0 << false;
-    QTest::newRow("every deal counts") << "DDD" << 3 << 0 << 0 << 0 << true;
-    QTest::newRow("a solve adds its seconds at the tick") << "DTTTR" << 1 << 1 << 3 << 3 << false;
-    QTest::newRow("the display's end counts nothing more") << "DTTRE" << 1 << 1 << 2 << 2 << false;
-    QTest::newRow("the clock stops at the tick") << "DTRTT" << 1 << 1 << 1 << 1 << false;
+    QTest::newRow("nothing dealt yet: no clock") << "TT" << 0 << 0 << 0 << 0 << false << 0;
+    QTest::newRow("every deal counts") << "DDD" << 3 << 0 << 0 << 0 << true << 0;
+    QTest::newRow("a solve adds its seconds at the tick")
+        << "DTTTR" << 1 << 1 << 3 << 3 << false << 3;
+    QTest::newRow("the display's end counts nothing more")
+        << "DTTRE" << 1 << 1 << 2 << 2 << false << 2;
+    QTest::newRow("the clock stops at the tick") << "DTRTT" << 1 << 1 << 1 << 1 << false << 1;
     QTest::newRow("a wrong answer: the clock runs on")
-        << "DTWTETR" << 1 << 1 << 3 << 3 << false;
-    QTest::newRow("the settings stop the clock") << "DTSTTCTR" << 1 << 1 << 2 << 2 << false;
-    QTest::newRow("a deal starts the seconds from 0") << "DTTRDT" << 2 << 1 << 2 << 1 << true;
+        << "DTWTETR" << 1 << 1 << 3 << 3 << false << 3;
+    QTest::newRow("the settings stop the clock")
+        << "DTSTTCTR" << 1 << 1 << 2 << 2 << false << 2;
+    QTest::newRow("a deal starts the seconds from 0")
+        << "DTTRDT" << 2 << 1 << 2 << 1 << true << 3;
     QTest::newRow("a deal during the display: one solve")
-        << "DTRDTRE" << 2 << 2 << 2 << 1 << false;
-    QTest::newRow("answers shown: no solve, no seconds") << "DTTATR" << 1 << 0 << 0 << 2 << false;
-    QTest::newRow("clearing keeps the puzzle's seconds") << "DTRDTTX" << 0 << 0 << 0 << 2 << true;
-    QTest::newRow("closing the settings after a solve runs the clock")
-        << "DRSCT" << 1 << 1 << 0 << 1 << true;
+        << "DTRDTRE" << 2 << 2 << 2 << 1 << false << 2;
+    QTest::newRow("answers shown: no solve, no seconds")
+        << "DTTATR" << 1 << 0 << 0 << 2 << false << 2;
+    QTest::newRow("clearing keeps the puzzle's seconds")
+        << "DTRDTTX" << 0 << 0 << 0 << 2 << true << 3;
+    QTest::newRow("closing the settings after a solve runs the clock, not the day's")
+        << "DRSCT" << 1 << 1 << 0 << 1 << true << 0;
+    QTest::newRow("off the screen: the puzzle's clock runs, not the day's")
+        << "DTOOTR" << 1 << 1 << 4 << 4 << false << 2;
 }
 
 void TestPuzzleInPlay::countersAndSeconds()
@@ -216,11 +225,13 @@ void TestPuzzleInPlay::countersAndSeconds()
     QFETCH(int, seconds);
     QFETCH(int, thisSeconds);
     QFETCH(bool, running);
+    QFETCH(int, daySeconds);
     TPlayFixture f(repeated(kLevel3Deal, 3));
     for (QChar event : events) {
         switch (event.toLatin1()) {
         case 'D': f.play.deal(); break;
-        case 'T': f.play.tickSecond(); break;
+        case 'T': f.play.tickSecond(true); break;
+        case 'O': f.play.tickSecond(false); break; // another screen in front
         case 'R': tapAll(f.play, {2, 6}); break;
         case 'W': tapAll(f.play, {2, 5}); break;
         case 'E': f.play.endVerdict(); break;
@@ -236,6 +247,7 @@ void TestPuzzleInPlay::countersAndSeconds()
     QCOMPARE(f.counters.seconds, seconds);
     QCOMPARE(f.counters.thisSeconds, thisSeconds);
     QCOMPARE(f.play.secondsRunning(), running);
+    QCOMPARE(f.play.unbookedDay().seconds, daySeconds);
 }
 
 // Deals, solves and running seconds go to the day's tally too; the settings stop its seconds.
@@ -243,13 +255,13 @@ void TestPuzzleInPlay::theDayTallyKeepsWhatClearingForgets()
 {
     TPlayFixture f(repeated(kLevel3Deal, 3));
     f.play.deal();
-    f.play.tickSecond();
+    f.play.tickSecond(true);
     tapAll(f.play, {2, 6});
-    f.play.tickSecond(); // stopped by the solve
+    f.play.tickSecond(true); // stopped by the solve
     f.play.deal();
-    f.play.tickSecond();
+    f.play.tickSecond(true);
     f.play.openSettings();
-    f.play.tickSecond();
+    f.play.tickSecond(true);
     f.play.clearHistory();
     QCOMPARE(f.counters.count, 0);
     QCOMPARE(f.play.unbookedDay(), (TDayTally{2, 1, 2, 0}));

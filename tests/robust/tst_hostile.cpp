@@ -1,9 +1,12 @@
 // Config.ini as a parent or a broken disk leaves it: the program starts and both games play
-// on. Counters at the largest 32-bit value stay there instead of overflowing.
+// on. Counters at the largest 32-bit value stay there instead of overflowing, and practice days
+// beyond what a day holds read as a day can be.
 
 #include "framePlay24.h"
 #include "IniFile.h"
 #include "MainFrame.h"
+#include "ProgressFrame.h"
+#include "TPracticeDays.h"
 #include "TApplication.h"
 #include "uDM.h"
 #include "ufrmMain.h"
@@ -15,6 +18,7 @@
 #include "Autoplay.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -157,6 +161,10 @@ void tst_Hostile::playsOnWithAnyConfig_data()
     QTest::newRow("megabytes of junk") << junk(3 << 20, true);
     QTest::newRow("binary bytes") << junk(64 << 10, false) + "\n[History]\n24Count=4\n";
     QTest::newRow("no trailing line end") << QByteArray("[History]\r\n24Count=3\r\n24Right=1");
+    const QByteArray today = QByteArray::fromStdString(practiceDayKey(localToday()));
+    QTest::newRow("days beyond what a day holds")
+        << "[Days24]\r\n" + today + "=1,1,2147483647,0\r\n[DaysPs]\r\n" + today
+               + "=2147483647,2147483647,2147483647,2147483647\r\n";
 }
 
 void tst_Hostile::playsOnWithAnyConfig()
@@ -183,6 +191,16 @@ void tst_Hostile::playsOnWithAnyConfig()
     const QByteArray firstLine = config.left(config.indexOf('\n'));
     QVERIFY(after.startsWith(firstLine));
     QVERIFY(after.size() >= config.size());
+
+    // The progress view sums what it reads without a negative or overflowing figure.
+    for (TPracticeGame game : {TPracticeGame::Points24, TPracticeGame::NumberSum}) {
+        openProgress(game);
+        QTRY_COMPARE(frmMain->currentFrame(), ProgressFrame.data());
+        const QString summary = ProgressFrame->lbSummary->text();
+        QVERIFY2(!summary.contains(QLatin1Char('-')), qPrintable(summary));
+        for (const TPracticeDay &day : ProgressFrame->shownDays())
+            QVERIFY(day.tally == boundedDay(day.tally));
+    }
 }
 
 void tst_Hostile::folderInPlaceOfTheFileShowsTheErrorAndPlaysOn()

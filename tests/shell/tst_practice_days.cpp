@@ -14,6 +14,8 @@
 
 namespace chr = std::chrono;
 
+Q_DECLARE_METATYPE(TDayTally)
+
 namespace {
 
 const QByteArray kCounters = "[setup]\r\nGrade2=1\r\n[History]\r\n"
@@ -43,6 +45,11 @@ private slots:
     void onlyTheNewest366DaysAreKept();
     void hostileLinesAreSkipped_data();
     void hostileLinesAreSkipped();
+    void daysAreReadWithinWhatADayHolds_data();
+    void daysAreReadWithinWhatADayHolds();
+    void totalsOfHostileDaysDoNotOverflow();
+    void aSolveSavesTheCountersAndTheDayInOneWrite();
+    void aRefusedSolveSaveChangesNothing();
     void aSectionInTheMiddleIsReplacedInPlace();
     void clearingTheDaysLeavesTheCounters();
     void savingTheCountersLeavesTheDays();
@@ -89,9 +96,9 @@ void TestPracticeDays::bookingAddsToTheDayAndEmptiesTheTally()
     bookUnbooked(path(), tally, TPracticeGame::Points24, kDay);
     QCOMPARE(tally, TDayTally{});
     bookUnbooked(path(), tally, TPracticeGame::Points24, kDay); // nothing to book, nothing written
-    tally = {1, 1, 2147483647, 0};
+    tally = {1, 1, 2147483647, 0}; // no day holds more seconds than it has
     bookUnbooked(path(), tally, TPracticeGame::Points24, kDay);
-    QCOMPARE(fileBytes(configFile()), QByteArray("[Days24]\r\n2026-12-17=4,3,2147483647,1\r\n"));
+    QCOMPARE(fileBytes(configFile()), QByteArray("[Days24]\r\n2026-12-17=4,3,86400,1\r\n"));
 }
 
 void TestPracticeDays::theDayOfTheSaveTakesAProblemDealtBeforeMidnight()
@@ -175,6 +182,80 @@ void TestPracticeDays::hostileLinesAreSkipped()
              "[Days24]\r\n2026-01-06=2,1,9,0\r\n2026-12-17=1,1,5,0\r\n" + kCounters);
 }
 
+void TestPracticeDays::daysAreReadWithinWhatADayHolds_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<TDayTally>("read");
+    QTest::newRow("seconds beyond a day") << QByteArray("2026-12-17=1,1,2147483647,0")
+                                          << TDayTally{1, 1, 86400, 0};
+    QTest::newRow("a whole day") << QByteArray("2026-12-17=1,1,86400,0") << TDayTally{1, 1, 86400, 0};
+    QTest::newRow("more solved than dealt") << QByteArray("2026-12-17=2,9,10,0")
+                                            << TDayTally{2, 2, 10, 0};
+    QTest::newRow("largest counts") << QByteArray("2026-12-17=2147483647,2147483647,1,2147483647")
+                                    << TDayTally{2147483647, 2147483647, 1, 2147483647};
+}
+
+// A hand-edited day reads as a day can be, and the next booking writes it so.
+void TestPracticeDays::daysAreReadWithinWhatADayHolds()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(TDayTally, read);
+    putFile(configFile(), "[Days24]\r\n" + line + "\r\n");
+    QCOMPARE(readPracticeDays(path(), TPracticeGame::Points24),
+             (std::vector<TPracticeDay>{{kDay, read}}));
+    bookPracticeDay(path(), TPracticeGame::Points24, daysAfter(kDay, 1), {1, 1, 1, 0});
+    QCOMPARE(readPracticeDays(path(), TPracticeGame::Points24).front(), (TPracticeDay{kDay, read}));
+}
+
+// Thirty days of the largest counts add up in 64 bits: no total turns negative.
+void TestPracticeDays::totalsOfHostileDaysDoNotOverflow()
+{
+    std::vector<TPracticeDay> days;
+    for (int back = 0; back < 30; ++back)
+        days.push_back({daysAfter(kDay, -back), boundedDay({2147483647, 2147483647, 2147483647, 2147483647})});
+    const TDayTotals sum = addedUp(practiceWindow(days, kDay, 30, {5, 5, 5, 5}));
+    QCOMPARE(sum.dealt, 30 * std::int64_t{2147483647});
+    QCOMPARE(sum.solved, 30 * std::int64_t{2147483647});
+    QCOMPARE(sum.seconds, 30 * std::int64_t{86400});
+    QCOMPARE(sum.hints, 30 * std::int64_t{2147483647});
+}
+
+// The counters and the day of a solve go to the file in one replacement: the same bytes as the
+// two writes one by one, and the tally emptied.
+void TestPracticeDays::aSolveSavesTheCountersAndTheDayInOneWrite()
+{
+    putFile(configFile(), kCounters);
+    THistory24 counters{6, 4, 100, 0, {}, 2};
+    TDayTally tally{1, 1, 10, 1};
+    saveCountersAndDay(path(), TPracticeGame::Points24, counters, tally, kDay);
+    QCOMPARE(tally, TDayTally{});
+    const QByteArray together = fileBytes(configFile());
+
+    putFile(configFile(), kCounters);
+    saveHistory(path(), "24", 6, 4, 100, 2);
+    bookPracticeDay(path(), TPracticeGame::Points24, kDay, {1, 1, 10, 1});
+    QCOMPARE(together, fileBytes(configFile()));
+    QVERIFY(together.contains("24Count=6\r\n24Right=4\r\n24Seconds=100\r\n"));
+    QVERIFY(together.endsWith("[Days24]\r\n2026-12-17=1,1,10,1\r\n"));
+
+    // The sum game writes its three counters, no hints.
+    tally = {2, 1, 7, 0};
+    saveCountersAndDay(path(), TPracticeGame::NumberSum, {9, 8, 70, 0, {}, 5}, tally, kDay);
+    QVERIFY(fileBytes(configFile()).contains("psCount=9\r\npsRight=8\r\npsSeconds=70\r\n"));
+    QCOMPARE(readPracticeDays(path(), TPracticeGame::NumberSum),
+             (std::vector<TPracticeDay>{{kDay, {2, 1, 7, 0}}}));
+}
+
+void TestPracticeDays::aRefusedSolveSaveChangesNothing()
+{
+    QDir().mkpath(configFile()); // a folder where the file should be
+    TDayTally tally{1, 1, 5, 1};
+    QVERIFY_THROWS_EXCEPTION(TIniWriteError,
+                             saveCountersAndDay(path(), TPracticeGame::Points24,
+                                                THistory24{1, 1, 5, 0, {}, 1}, tally, kDay));
+    QCOMPARE(tally, (TDayTally{1, 1, 5, 1}));
+}
+
 void TestPracticeDays::aSectionInTheMiddleIsReplacedInPlace()
 {
     const QByteArray before = "; kept\n[History]\n24Count=1\n";
@@ -225,7 +306,7 @@ void TestPracticeDays::windowFillsTheDaysNotPlayed()
     QCOMPARE(week[5], (TPracticeDay{daysAfter(kDay, -1), {4, 3, 60, 1}}));
     QCOMPARE(week.back(), (TPracticeDay{kDay, {1, 0, 10, 0}}));
     QCOMPARE(week[1].tally, TDayTally{});
-    QCOMPARE(addedUp(week), (TDayTally{7, 4, 100, 1}));
+    QCOMPARE(addedUp(week), (TDayTotals{7, 4, 100, 1}));
 }
 
 QTEST_APPLESS_MAIN(TestPracticeDays)

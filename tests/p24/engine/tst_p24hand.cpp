@@ -30,6 +30,7 @@ private slots:
     void solveCountsTheHandOnceWithItsSeconds();
     void wrongLastResultPutsTheHandBackAndCountsNothing();
     void dealCountsAndRestartsTheSeconds();
+    void theDayCountsSecondsOnlyOfAnOpenHandInFront();
     void undoPutsTheDealtHandBackWhileItIsInPlay();
     void handLockedForTheAnswersCannotBePlayed();
     void hintCanAskWhatIsOnTheTable();
@@ -199,7 +200,7 @@ void TestP24Hand::solveCountsTheHandOnceWithItsSeconds()
     hand.counters.right = 3;
     hand.counters.seconds = 40;
     for (int second = 0; second < 12; ++second)
-        hand.hand.tick();
+        hand.hand.tick(true);
 
     QCOMPARE(hand.play(kSolveFours).verdict, TTapVerdict::Solved);
     QCOMPARE(hand.counters.count, 1);
@@ -222,7 +223,7 @@ void TestP24Hand::solveCountsTheHandOnceWithItsSeconds()
 void TestP24Hand::wrongLastResultPutsTheHandBackAndCountsNothing()
 {
     TDealtHand hand(4, 10, {4, 4, 4, 4});
-    hand.hand.tick();
+    hand.hand.tick(true);
     const TTapAnswer missed = hand.play(QStringLiteral("0 + 1 2 + 3 5 + 4")); // 16
     QCOMPARE(missed, (TTapAnswer{TBoardMessage::TryAgain, TTapVerdict::WrongResult}));
     QCOMPARE(hand.counters.right, 0);
@@ -234,7 +235,7 @@ void TestP24Hand::wrongLastResultPutsTheHandBackAndCountsNothing()
     for (int slot : {2, 5})
         QCOMPARE(hand.board.slotPanel(slot).picture, 6);
 
-    hand.hand.tick(); // the clock ran on
+    hand.hand.tick(true); // the clock ran on
     QCOMPARE(hand.play(kSolveFours).verdict, TTapVerdict::Solved);
     QCOMPARE(hand.counters.right, 1);
     QCOMPARE(hand.counters.seconds, 2); // the seconds since the deal
@@ -262,7 +263,7 @@ void TestP24Hand::dealCountsAndRestartsTheSeconds()
     QVERIFY(hand.undoAvailable());
     QCOMPARE(hand.cardsInPlay(), (std::vector<TCardInPlay>{{0, 2}, {1, 3}, {2, 4}}));
 
-    hand.tick();
+    hand.tick(true);
     hand.clearCounters();
     QCOMPARE(counters.count, 0);
     QCOMPARE(counters.right, 0);
@@ -270,6 +271,30 @@ void TestP24Hand::dealCountsAndRestartsTheSeconds()
     QCOMPARE(counters.thisSeconds, 1);
     QCOMPARE(&hand.counters(), &counters);
     QCOMPARE(hand.unbookedDay(), (TDayTally{1, 0, 1, 0})); // clearing the counters keeps the day
+}
+
+// The hand's own seconds run as its clock ticks; the day's only while the hand is open and the
+// child sees it: not off the screen, not after the solve, not once the answers are shown.
+void TestP24Hand::theDayCountsSecondsOnlyOfAnOpenHandInFront()
+{
+    TDealtHand hand(4, 10, {4, 4, 4, 4});
+    hand.hand.tick(true);
+    hand.hand.tick(false);
+    hand.hand.tick(true);
+    QCOMPARE(hand.counters.thisSeconds, 3);
+    QCOMPARE(hand.hand.unbookedDay().seconds, 2);
+
+    hand.play(kSolveFours);
+    hand.hand.tick(true); // the clock run again over a solved hand
+    QCOMPARE(hand.counters.thisSeconds, 4);
+    QCOMPARE(hand.hand.unbookedDay(), (TDayTally{1, 1, 2, 0}));
+
+    TScriptedRandom random({3, 16, 29, 42}); // four 4s again
+    hand.hand.dealNewHand(random);
+    hand.hand.tick(true);
+    hand.hand.lockForAnswers();
+    hand.hand.tick(true);
+    QCOMPARE(hand.hand.unbookedDay(), (TDayTally{2, 1, 3, 0}));
 }
 
 void TestP24Hand::undoPutsTheDealtHandBackWhileItIsInPlay()
@@ -351,7 +376,7 @@ void TestP24Hand::noCardSetMeansNoPlay()
     QCOMPARE(hand.unbookedDay().dealt, 0);
     QVERIFY_THROWS_EXCEPTION(std::logic_error, hand.tapCard(0));
     QVERIFY(hand.cardsInPlay().empty());
-    hand.tick(); // the clock needs no cards
+    hand.tick(true); // the clock needs no cards
     QCOMPARE(counters.thisSeconds, 1);
 
     // A new card set starts with nothing of the old hand in play.

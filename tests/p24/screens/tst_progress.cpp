@@ -1,11 +1,15 @@
 // The progress view, opened from the 24-point practice screen: the days it shows against the
 // store, as bars and as text, the game switch, the practice clock stopped and carried on, its
-// own clearing and the CSV copy; and the view without its chart module.
+// own clearing and the CSV copy; and the view without its chart module. And the day record
+// the view reads: booked however the child leaves or the program ends, counting only time in
+// front of an open hand, and a quick double tap on a command counting once.
 
 #include "P24ScreenDriver.h"
+#include "EndOnSignal.h"
 #include "MessageBoxFrame.h"
 #include "ProgressFrame.h"
 #include "SkinListBox.h"
+#include "SkinPageControl.h"
 #include "SkinScreens.h"
 #include "TPracticeDays.h"
 #include "tests/support/TAppFixture.h"
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <tuple>
 
 using namespace p24test;
@@ -54,6 +59,25 @@ QString monthDay(TDate date)
     return QStringLiteral("%1月%2日").arg(unsigned(date.month())).arg(unsigned(date.day()));
 }
 
+QString todayKey()
+{
+    return QString::fromStdString(practiceDayKey(localToday()));
+}
+
+// A press and a release on `control` with the system's time stamps: `at` ms.
+void tapAtTime(QWidget *control, quint64 at)
+{
+    const QPointF middle = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(middle);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, middle, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        event.setTimestamp(at);
+        QApplication::sendEvent(control, &event);
+    }
+}
+
 } // namespace
 
 class tst_Progress : public QObject {
@@ -71,6 +95,14 @@ private slots:
     void clearingTheDaysAsksAndKeepsTheCounters();
     void theCsvHoldsBothGames();
     void withoutTheModuleTheDaysShowAsText();
+
+    void leavingOrEndingBooksWhatWasPlayed_data();
+    void leavingOrEndingBooksWhatWasPlayed();
+    void timeAwayFromAnOpenHandIsNotTheDays();
+    void clearingLeavesNothingOfTheGame();
+    void clearingTheDaysOfAScreenThatIsGone();
+    void aQuickDoubleTapOnACommandCountsOnce_data();
+    void aQuickDoubleTapOnACommandCountsOnce();
 
 private:
     // A tap where the counters row shows, found as a finger finds it.
@@ -271,6 +303,131 @@ void tst_Progress::withoutTheModuleTheDaysShowAsText()
     QVERIFY(!ProgressFrame->findChild<QChartView *>());
     QVERIFY(ProgressFrame->pnlChart->isHidden());
     QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了3题，答对1题，用时60秒"));
+}
+
+void tst_Progress::leavingOrEndingBooksWhatWasPlayed_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("退出") << "btnBack";
+    QTest::newRow("the back key") << "Escape";
+    QTest::newRow("the other game") << "other game";
+    QTest::newRow("the window closed") << "close";
+    QTest::newRow("a logout's SIGTERM") << "SIGTERM";
+}
+
+// Two hands dealt after the first and a hint, none solved, three seconds on the clock: the day
+// holds them however the child leaves, and the counters keep their own rule (saved at a solve).
+void tst_Progress::leavingOrEndingBooksWhatWasPlayed()
+{
+    QFETCH(QString, end);
+    TEndOnSignal ending(&FApp->window());
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    tap(FScreen->board()->btnHint);
+    for (int second = 0; second < 3; ++second)
+        emit FScreen->TimerTime->timeout();
+    QCOMPARE(iniValue(FApp->configBytes(), todayKey()), QString());
+
+    if (end == QLatin1String("btnBack")) {
+        tap(FScreen->btnBack);
+    } else if (end == QLatin1String("Escape")) {
+        QTest::keyClick(&FApp->window(), Qt::Key_Escape);
+    } else if (end == QLatin1String("other game")) {
+        tap(FScreen->btnBack);
+        QTRY_COMPARE(FApp->window().currentFrame(), static_cast<QWidget *>(FrameMain));
+        TSkinPageControl *pages = FrameMain->pcMain;
+        const QPoint sumTab = pages->tabRect(pages->indexOf(FrameMain->tsPingshu)).center();
+        QWidget *bar = pages->childAt(sumTab);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFrom(pages, sumTab));
+        tap(control<TSkinButton>(FrameMain->matchMenu(), "btnPlay"));
+        QTRY_VERIFY(FApp->window().currentFrame()
+                    == TPracticeFrame::screenOf(TPracticeGame::NumberSum));
+    } else if (end == QLatin1String("close")) {
+        FApp->window().close();
+    } else {
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!FApp->window().isVisible());
+    }
+    QTRY_COMPARE(iniValue(FApp->configBytes(), todayKey()), QStringLiteral("3,0,3,1"));
+    QCOMPARE(iniValue(FApp->configBytes(), QStringLiteral("24Count")), QStringLiteral("9"));
+}
+
+// The hand's own clock runs on after 退出 and over a solved hand when the settings close; the
+// day counts neither, nor the seconds while the view is in front.
+void tst_Progress::timeAwayFromAnOpenHandIsNotTheDays()
+{
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    emit FScreen->TimerTime->timeout();
+    solveFourFours(FScreen->board());
+    tap(FScreen->pnlOK);
+    QCOMPARE(iniValue(FApp->configBytes(), todayKey()), QStringLiteral("2,1,1,0"));
+
+    tap(FScreen->btnSetup);
+    tap(FScreen->btnSetupCancel);
+    QVERIFY(FScreen->TimerTime->isEnabled()); // as the settings close, also on a solved hand
+    emit FScreen->TimerTime->timeout();
+
+    tap(FScreen->btnBack);
+    QTRY_COMPARE(FApp->window().currentFrame(), static_cast<QWidget *>(FrameMain));
+    const int shownSeconds = history24->thisSeconds;
+    emit FScreen->TimerTime->timeout(); // the hand's clock runs on at home
+    QCOMPARE(history24->thisSeconds, shownSeconds + 1);
+    QCOMPARE(static_cast<TPracticeFrame *>(FScreen)->unbookedDay(), TDayTally{});
+    QCOMPARE(iniValue(FApp->configBytes(), todayKey()), QStringLiteral("2,1,1,0"));
+}
+
+// After 清除进度 nothing of the cleared game remains: not the booked days, not what was played
+// since, not the seconds that tick after it.
+void tst_Progress::clearingLeavesNothingOfTheGame()
+{
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    emit FScreen->TimerTime->timeout();
+    openView();
+    tap(ProgressFrame->btnClearDays);
+    tap(control<TSkinButton>(shownBox(), "btnBox0")); // 是
+    QCOMPARE(ProgressFrame->lbSummary->text(), QStringLiteral("24点近7天：还没有练习"));
+    emit FScreen->TimerTime->timeout(); // a tick that reaches the screen behind the view
+
+    tap(ProgressFrame->btnBack);
+    QTRY_COMPARE(FApp->window().currentFrame(), static_cast<QWidget *>(FScreen));
+    tap(FScreen->btnBack);
+    QTRY_VERIFY(!FScreen->isVisible());
+    QVERIFY(!FApp->configBytes().contains("[Days24]"));
+}
+
+void tst_Progress::clearingTheDaysOfAScreenThatIsGone()
+{
+    openView();
+    delete FScreen;
+    FScreen = nullptr;
+    tap(ProgressFrame->btnClearDays);
+    tap(control<TSkinButton>(shownBox(), "btnBox0")); // 是
+    QVERIFY(!FApp->configBytes().contains("[Days24]"));
+    QCOMPARE(rows().at(0), monthDay(daysAgo(0)) + QStringLiteral("：没有练习"));
+}
+
+void tst_Progress::aQuickDoubleTapOnACommandCountsOnce_data()
+{
+    QTest::addColumn<int>("gap"); // ms between the two presses
+    QTest::addColumn<int>("deals");
+    QTest::newRow("a double tap") << 80 << 1;
+    QTest::newRow("two taps") << QApplication::doubleClickInterval() + 50 << 2;
+}
+
+// 换 牌 deals once for a double tap, and 看答案 stays open; two taps apart act twice.
+void tst_Progress::aQuickDoubleTapOnACommandCountsOnce()
+{
+    QFETCH(int, gap);
+    QFETCH(int, deals);
+    const int dealt = history24->count;
+    FDeals->script(handDraws({4, 4, 4, 4}, handDraws({4, 4, 4, 4})));
+    tapAtTime(FScreen->btnPlayNew, 10000);
+    tapAtTime(FScreen->btnPlayNew, 10000 + quint64(gap));
+    QCOMPARE(history24->count, dealt + deals);
+
+    tapAtTime(FScreen->btnShowAnswer, 20000);
+    tapAtTime(FScreen->btnShowAnswer, 20000 + quint64(gap));
+    QCOMPARE(FScreen->pnlAnswer->isVisible(), deals == 1);
 }
 
 QTEST_MAIN(tst_Progress)
