@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace {
@@ -15,8 +16,11 @@ QList<QPoint> landingPoints(const QRect &area)
     return {area.center(), {x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
 }
 
+bool gTapping = false;
+
 void sendButton(QWidget *target, QEvent::Type type, const QPoint &at, Qt::MouseButtons held)
 {
+    const QScopedValueRollback<bool> tapping(gTapping, true);
     QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
 }
@@ -28,6 +32,8 @@ TKeyTaps::TKeyTaps(QWidget *owner) : QObject(owner), FOwner(owner)
 }
 
 void TKeyTaps::bind(int key, QWidget *control) { FBindings.append({key, control}); }
+
+bool TKeyTaps::tapping() { return gTapping; }
 
 bool TKeyTaps::tap(QWidget *control) { return control && tap(control, control->rect()); }
 

@@ -32,6 +32,8 @@ public:
     // reach it. `area` (in the control's coordinates) narrows where the finger may land.
     static bool tap(QWidget *control);
     static bool tap(QWidget *control, const QRect &area);
+    // Whether the mouse events on their way now are a tap made by tap(), not by a finger.
+    static bool tapping();
     // Whether a finger could tap `control` (within `area`) now: shown, enabled, not covered.
     static bool reachable(QWidget *control);
     static bool reachable(QWidget *control, const QRect &area);

@@ -1,5 +1,7 @@
 #include "SkinDoubleTap.h"
 
+#include "KeyTaps.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,7 +20,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (!FSwallowing)
+            if (!FSwallowing && !TKeyTaps::tapping())
                 FSwallowing = secondTap(*static_cast<QMouseEvent *>(event));
             return FSwallowing;
         // The double click follows the press of the same tap, and goes where that press went.

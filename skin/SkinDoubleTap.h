@@ -3,7 +3,7 @@
 // press within the desktop's double-click interval of the press that acted, goes nowhere with
 // its double click, moves and release. A child's quick double tap on 换 牌 then deals one hand,
 // and on 看答案 leaves the answers open. Timed by the events' own time stamps, as the system
-// sent them. Keys and a screen reader's press act every time.
+// sent them. Keys and a screen reader's press (TKeyTaps) act every time.
 
 class QWidget;
 

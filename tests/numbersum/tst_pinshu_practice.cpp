@@ -424,7 +424,8 @@ void TestPinshuPractice::aLevelTappedWithoutConfirmIsKeptUnsaved()
     QCOMPARE(pinshu->difficulty, 1);
     QVERIFY(screen->btnDifficulty1->isPushed() && !screen->btnDifficulty3->isPushed());
     QVERIFY(!pinshu->AutoNext); // the check box's change is dropped
-    QVERIFY(FApp->configBytes().isEmpty());
+    // No setting is stored; leaving the screen books only the practice day.
+    QVERIFY(!FApp->configBytes().contains("[setup]"));
     QCOMPARE(historyPs->count, 1);
     if (leaves) {
         QCOMPARE(FApp->window().currentFrame(), FrameMain.data());
@@ -451,7 +452,7 @@ void TestPinshuPractice::aLevelTappedWithoutConfirmIsKeptUnsaved()
     QCOMPARE(screen->board()->pnlSum->caption(), QStringLiteral("17"));
     QCOMPARE(boardMismatch(*screen->board()), QString());
     QVERIFY(static_cast<TScriptedRandom &>(*FRandom).allUsed());
-    QVERIFY(FApp->configBytes().isEmpty());
+    QVERIFY(!FApp->configBytes().contains("[setup]"));
 }
 
 void TestPinshuPractice::clearingTheCountersAsksFirst_data()
