@@ -6,7 +6,9 @@
 // A game's screen derives from it, puts its board, its answer header and its settings into
 // the panels, and says what its model does on each event (the virtuals below); the switching
 // between the panels, which commands are disabled in which mode, and when the seconds run live
-// here.
+// here. So does the practice day: what the child played is booked when the screen is left (and
+// by the window as the program ends), and the day's seconds count only while the screen is in
+// front.
 //
 // One look for both games: an aqua toolbar of 38 with 退出 at its right, a band of 184 below it
 // whose controls keep their places across the width of a 392-wide design, and the centre under
