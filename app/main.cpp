@@ -1,6 +1,7 @@
 #include "EndOnSignal.h"
 #include "RegisterGames.h"
 #include "TApplication.h"
+#include "TPracticeFrame.h"
 #include "TSingleInstance.h"
 #include "uDM.h"
 #include "ufrmMain.h"
@@ -30,8 +31,10 @@ int main(int argc, char *argv[])
     // wait for.
     window.afterFirstPaint(
         [] { TApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg"))); });
-    // A logout's SIGTERM ends the program as closing the window does.
+    // A logout's SIGTERM ends the program as closing the window does; however else it ends,
+    // what was played is booked first.
     new TEndOnSignal(&window);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &TPracticeFrame::bookEveryDay);
     QObject::connect(&instance, &TSingleInstance::anotherStartAsked, &window,
                      [&window] { bringWindowToFront(&window); });
     // "--fullscreen" (the desktop entry's full-screen action) starts in full screen; F11 switches.

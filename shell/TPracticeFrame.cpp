@@ -239,10 +239,12 @@ void TPracticeFrame::storeSolve()
     });
 }
 
+// Only the screen's own hiding is a leave: a window that closes has booked every day already,
+// and one being destroyed hides its screens with it.
 void TPracticeFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous() && isHidden())
         bookDay();
 }
 
