@@ -7,11 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +35,10 @@ const auto kWritableByAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGr
                             | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 
 // Runs `body` in a child process that permission bits bind: as "nobody" when
-// this process is root (who writes past them), else as ourselves. Returns the
-// body's exit code, or -1 when no such process can be had.
-int runBoundByPermissions(const std::function<int()>& body)
+// this process is root (who writes past them), in `extraGroup` too when given,
+// else as ourselves. Returns the body's exit code, or -1 when no such process
+// can be had.
+int runBoundByPermissions(const std::function<int()>& body, std::optional<gid_t> extraGroup = {})
 {
     const bool root = ::geteuid() == 0;
     const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
@@ -43,7 +48,8 @@ int runBoundByPermissions(const std::function<int()>& body)
     const gid_t gid = nobody ? nobody->pw_gid : 0;
     const pid_t child = ::fork();
     if (child == 0) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+        if (root && (::setgroups(extraGroup ? 1 : 0, extraGroup ? &*extraGroup : nullptr) != 0
+                     || ::setgid(gid) != 0 || ::setuid(uid) != 0))
             ::_exit(126);
         int code = 99;
         try {
@@ -89,6 +95,8 @@ private slots:
     void firstWriteMakesTheConfigFolder();
     void writableStoreInReadOnlyFolderIsRewrittenInPlace();
     void symbolicLinkStaysALink();
+    void replacementKeepsOwnerAndGroup_data();
+    void replacementKeepsOwnerAndGroup();
     void staleTemporaryFilesAreRemoved();
 
 private:
@@ -442,6 +450,60 @@ void TestStore::symbolicLinkStaysALink()
     QVERIFY(QFileInfo(root + "/real/dangling.ini").isSymLink());
     QVERIFY(fileBytes(root + "/real/new.ini").startsWith("[setup]\r\n"));
     QCOMPARE(folderEntries(root + "/real"), (QStringList{"dangling.ini", "new.ini", "store.ini"}));
+}
+
+void TestStore::replacementKeepsOwnerAndGroup_data()
+{
+    QTest::addColumn<bool>("writerIsRoot"); // else a member of the file's group, not its owner
+    QTest::newRow("root keeps owner and group") << true;
+    QTest::newRow("a group member keeps the group") << false;
+}
+
+void TestStore::replacementKeepsOwnerAndGroup()
+{
+    QFETCH(bool, writerIsRoot);
+    const bool root = ::geteuid() == 0;
+    if (writerIsRoot && !root)
+        QSKIP("only root hands a file to another owner");
+    putFile(configFile(), kBothCounters);
+    const QByteArray file = QFile::encodeName(configFile());
+    const auto save = [this] {
+        saveHistory(storePath(), "24", 6, 4, 100);
+        return 0;
+    };
+
+    uid_t owner = 4242;
+    gid_t group = 4343;
+    if (writerIsRoot) {
+        QCOMPARE(::chown(file.constData(), owner, group), 0);
+        QCOMPARE(::chmod(file.constData(), 0640), 0);
+        save();
+    } else {
+        // Root writes as "nobody" given one more group; anyone else needs a second group.
+        if (!root) {
+            std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+            groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+            const auto second = std::ranges::find_if(groups, [](gid_t g) { return g != ::getegid(); });
+            if (second == groups.end())
+                QSKIP("the user belongs to no second group");
+            group = *second;
+        }
+        const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+        owner = nobody ? nobody->pw_uid : ::geteuid();
+        QCOMPARE(::chown(file.constData(), uid_t(-1), group), 0);
+        QCOMPARE(::chmod(file.constData(), 0660), 0);
+        QVERIFY(QFile::setPermissions(FFolder->path(), kOpenToAll | QFile::WriteOther));
+        const int result = runBoundByPermissions(save, group);
+        if (result < 0)
+            QSKIP("no process here is bound by permission bits");
+        QCOMPARE(result, 0);
+    }
+    struct stat info {};
+    QCOMPARE(::stat(file.constData(), &info), 0);
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
+    QCOMPARE(info.st_mode & 07777, mode_t(writerIsRoot ? 0640 : 0660));
+    QVERIFY(fileBytes(configFile()).contains("24Count=6\r\n"));
 }
 
 void TestStore::staleTemporaryFilesAreRemoved()
