@@ -141,27 +141,32 @@ private slots:
 void tst_Hostile::playsOnWithAnyConfig_data()
 {
     QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<int>("cardBack"); // what the setup's confirmation stores
     QTest::newRow("huge numbers")
         << QByteArray("[History]\r\n24Count=99999999999999999999\r\n24Right=2147483648\r\n"
                       "psCount=1e9\r\n[setup]\r\nCardBackIndex=2147483647\r\n"
-                      "psDifficulty=99999999999\r\n");
+                      "psDifficulty=99999999999\r\n") << 5;
     QTest::newRow("negative numbers")
         << QByteArray("[setup]\r\nCardBackIndex=-7\r\npsDifficulty=-2\r\n[History]\r\n"
-                      "24Count=-5\r\n24Right=-2147483648\r\npsSeconds=-1\r\n");
+                      "24Count=-5\r\n24Right=-2147483648\r\npsSeconds=-1\r\n") << 5;
     QTest::newRow("words") << QByteArray("[setup]\r\nGrade2=yes\r\nCard3=\r\nCardBackIndex=blue\r\n"
-                                         "psDifficulty=hard\r\n[History]\r\n24Count=many\r\n");
+                                         "psDifficulty=hard\r\n[History]\r\n24Count=many\r\n") << 5;
     QTest::newRow("card back and level above range")
-        << QByteArray("[setup]\r\nCardBackIndex=42\r\npsDifficulty=7\r\n");
+        << QByteArray("[setup]\r\nCardBackIndex=42\r\npsDifficulty=7\r\n") << 5;
     QTest::newRow("card back and level below range")
-        << QByteArray("[setup]\r\nCardBackIndex=0\r\npsDifficulty=0\r\nGrade2=1\r\nCardJQK=1\r\n");
-    QTest::newRow("megabytes of junk") << junk(3 << 20, true);
-    QTest::newRow("binary bytes") << junk(64 << 10, false) + "\n[History]\n24Count=4\n";
-    QTest::newRow("no trailing line end") << QByteArray("[History]\r\n24Count=3\r\n24Right=1");
+        << QByteArray("[setup]\r\nCardBackIndex=0\r\npsDifficulty=0\r\nGrade2=1\r\nCardJQK=1\r\n") << 5;
+    QTest::newRow("card back of a suit") << QByteArray("[setup]\r\nCardBackIndex=3\r\n") << 5;
+    QTest::newRow("card back just past the last") << QByteArray("[setup]\r\nCardBackIndex=10\r\n") << 5;
+    QTest::newRow("last card back") << QByteArray("[setup]\r\nCardBackIndex=9\r\n") << 9;
+    QTest::newRow("megabytes of junk") << junk(3 << 20, true) << 5;
+    QTest::newRow("binary bytes") << junk(64 << 10, false) + "\n[History]\n24Count=4\n" << 5;
+    QTest::newRow("no trailing line end") << QByteArray("[History]\r\n24Count=3\r\n24Right=1") << 5;
 }
 
 void tst_Hostile::playsOnWithAnyConfig()
 {
     QFETCH(QByteArray, config);
+    QFETCH(int, cardBack);
     TAppFixture app;
     QFile file(app.programFile("Config.ini"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -179,6 +184,7 @@ void tst_Hostile::playsOnWithAnyConfig()
         QCOMPARE(stored.right, record->right);
         QCOMPARE(stored.seconds, record->seconds);
     }
+    QCOMPARE(readSetup24(history24->hisFile).cardBackIndex, cardBack);
     const QByteArray after = app.configBytes();
     const QByteArray firstLine = config.left(config.indexOf('\n'));
     QVERIFY(after.startsWith(firstLine));
