@@ -22,6 +22,8 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
     removeStaleStoreFiles();
+    // A store we cannot read now is never written in this run: it is told once, below.
+    const bool storeUnreadable = refuseWritesToUnreadableStore();
 
     registerGames();
     TfrmMain window;
@@ -36,5 +38,8 @@ int main(int argc, char *argv[])
         window.setFullScreenMode(true);
     else
         window.show();
+    if (storeUnreadable)
+        TApplication::showError(QStringLiteral("无法读取记录文件 %1，这次练习的成绩不会保存。")
+                                    .arg(QString::fromStdString(storePath())));
     return TApplication::exec();
 }

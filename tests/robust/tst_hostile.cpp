@@ -134,6 +134,7 @@ private slots:
     void playsOnWithAnyConfig_data();
     void playsOnWithAnyConfig();
     void folderInPlaceOfTheFileShowsTheErrorAndPlaysOn();
+    void storeUnreadableAtStartIsNeverWrittenNorShownAgain();
     void countersStopAtTheLargestValue_data();
     void countersStopAtTheLargestValue();
 };
@@ -218,6 +219,32 @@ void tst_Hostile::folderInPlaceOfTheFileShowsTheErrorAndPlaysOn()
     QCOMPARE(historyPs->right, 1);
     QVERIFY(QFileInfo(app.programFile("Config.ini")).isDir());
     closeErrorBoxes();
+}
+
+void tst_Hostile::storeUnreadableAtStartIsNeverWrittenNorShownAgain()
+{
+    // Found unreadable as the program starts, which start-up tells once.
+    TAppFixture app;
+    QVERIFY(QDir(app.programFile({})).mkdir("Config.ini"));
+    QVERIFY(refuseWritesToUnreadableStore());
+
+    enter24();
+    solveHand24();
+    QVERIFY(errorBoxes().isEmpty());
+    QCOMPARE(history24->right, 1);
+    tap(Play24Frame->btnBack);
+
+    // Readable in the middle of the run: the history in it is still never written over.
+    QVERIFY(QDir(app.programFile({})).rmdir("Config.ini"));
+    const QByteArray history = "[History]\r\n24Count=40\r\n24Right=30\r\n24Seconds=900\r\n";
+    QFile file(app.programFile("Config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(history);
+    file.close();
+    play24();
+    playSum();
+    QVERIFY(errorBoxes().isEmpty());
+    QCOMPARE(app.configBytes(), history);
 }
 
 void tst_Hostile::countersStopAtTheLargestValue_data()

@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "StoreFile.h"
 #include "uDM.h"
 
 #include "StoreTestFiles.h"
@@ -98,6 +99,8 @@ private slots:
     void replacementKeepsOwnerAndGroup_data();
     void replacementKeepsOwnerAndGroup();
     void staleTemporaryFilesAreRemoved();
+    void storeUnreadableAtStartIsNeverWritten_data();
+    void storeUnreadableAtStartIsNeverWritten();
 
 private:
     QString configFile() const { return FFolder->path() + "/Config.ini"; }
@@ -522,6 +525,71 @@ void TestStore::staleTemporaryFilesAreRemoved()
     QStringList expected = kept;
     expected.sort();
     QCOMPARE(folderEntries(root), expected);
+}
+
+enum class StoreAtStart { Missing, FolderInItsPlace, WriteOnly };
+
+void TestStore::storeUnreadableAtStartIsNeverWritten_data()
+{
+    QTest::addColumn<StoreAtStart>("atStart");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no file yet: written") << StoreAtStart::Missing << false;
+    QTest::newRow("folder in its place") << StoreAtStart::FolderInItsPlace << true;
+    QTest::newRow("write-only file") << StoreAtStart::WriteOnly << true;
+}
+
+void TestStore::storeUnreadableAtStartIsNeverWritten()
+{
+    QFETCH(StoreAtStart, atStart);
+    QFETCH(bool, refused);
+    const QString root = FFolder->path();
+    const QByteArray file = QFile::encodeName(configFile());
+    if (atStart == StoreAtStart::FolderInItsPlace)
+        QVERIFY(QDir(root).mkdir("Config.ini"));
+    if (atStart == StoreAtStart::WriteOnly) {
+        putFile(configFile(), kBothCounters);
+        QCOMPARE(::chmod(file.constData(), 0200), 0);
+        // Root reads past the mode, so the run is played by "nobody", who owns the file.
+        const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+        if (nobody)
+            QCOMPARE(::chown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        QVERIFY(QFile::setPermissions(root, kOpenToAll));
+    }
+
+    // The run: refused or not at start, the file then readable, and every kind of write tried.
+    // Each write that goes through adds to the file, each refused one leaves it as it is.
+    const auto run = [&] {
+        if (refuseWritesToUnreadableStore() != refused)
+            return 1;
+        if (atStart == StoreAtStart::FolderInItsPlace) {
+            QDir(root).rmdir("Config.ini");
+            putFile(configFile(), kBothCounters);
+        } else if (atStart == StoreAtStart::WriteOnly && ::chmod(file.constData(), 0600) != 0) {
+            return 2;
+        }
+        int refusals = 0;
+        const auto tryWrite = [&](const std::function<void()>& write) {
+            try {
+                write();
+            } catch (const TStoreWriteRefused&) {
+                ++refusals;
+            }
+        };
+        tryWrite([] { saveHistory(storePath("config.ini"), "24", 1, 1, 9); });
+        tryWrite([] { saveHistory(storePath(), "ps", 1, 0, 9); });
+        tryWrite([] { writeSetup24(storePath(), TSetup24{}); });
+        tryWrite([] { writeSetupPs(storePath(), TSetupPs{}); });
+        tryWrite([] { openStoreForWriting(storePath()).replaceSection("Days", {{"2024-05-01", "1"}}); });
+        return refusals == (refused ? 5 : 0) ? 0 : 3;
+    };
+    const int result = atStart == StoreAtStart::WriteOnly ? runBoundByPermissions(run) : run();
+    if (result < 0)
+        QSKIP("no process here is bound by permission bits");
+    QCOMPARE(result, 0);
+    if (refused)
+        QCOMPARE(fileBytes(configFile()), kBothCounters);
+    else
+        QVERIFY(fileBytes(configFile()).startsWith("[History]\r\n24Count=1\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStore)
