@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         chooseStoreFolder(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
                           QDir::homePath().toStdString());
     setStoreFolder(store.folder, !store.portable);
-    // A second start on the same store only wakes the first one and touches nothing.
+    // A second start on the same store only wakes the first one and touches nothing but the lock.
     TSingleInstance instance(QString::fromStdString(storePath()));
     if (!instance.claim())
         return 0;
