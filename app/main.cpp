@@ -19,11 +19,13 @@ int main(int argc, char *argv[])
         chooseStoreFolder(folder, qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
                           QDir::homePath().toStdString());
     setStoreFolder(store.folder, !store.portable);
-    // A second start on the same store only wakes the first one and touches nothing.
+    // A second start on the same store only wakes the first one and touches nothing but the lock.
     TSingleInstance instance(QString::fromStdString(storePath()));
     if (!instance.claim())
         return 0;
     removeStaleStoreFiles();
+    // A store we cannot read now is never written in this run: it is told once, below.
+    const bool storeUnreadable = refuseWritesToUnreadableStore();
 
     registerGames();
     TfrmMain window;
@@ -42,5 +44,8 @@ int main(int argc, char *argv[])
         window.setFullScreenMode(true);
     else
         window.show();
+    if (storeUnreadable)
+        TApplication::showError(QStringLiteral("无法读取记录文件 %1，这次练习的成绩不会保存。")
+                                    .arg(QString::fromStdString(storePath())));
     return TApplication::exec();
 }

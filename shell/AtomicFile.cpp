@@ -153,6 +153,15 @@ std::optional<pid_t> tempFileWriter(std::string_view entry,
     return pid;
 }
 
+// Gives the new file the old one's owner and group as far as we may: both as root, else the
+// group when we belong to it, so a file shared through a group stays shared. Returns false when
+// the new file stays ours alone, which still saves it.
+bool keepOwners(int fd, const struct stat& old)
+{
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0
+           || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 // Makes the rename itself durable; a folder that cannot be synced is not an
 // error, the new contents are already in place.
 void syncFolder(const std::filesystem::path& folder)
@@ -189,8 +198,12 @@ void replaceFileAtomically(const std::filesystem::path& link, std::string_view b
         }
         throw std::system_error(error, std::generic_category(), "create temporary file");
     }
-    if (hasOld && ::fchmod(temp.fd(), old.st_mode & 07777) != 0)
-        throwErrno("copy file mode");
+    if (hasOld) {
+        keepOwners(temp.fd(), old);
+        // After the owners: a change of owner clears the set-id bits.
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
+            throwErrno("copy file mode");
+    }
     writeAll(temp.fd(), bytes);
     if (::fsync(temp.fd()) != 0)
         throwErrno("flush temporary file");

@@ -9,7 +9,9 @@
 // flushed to the disk, and then take the old file's place in one rename; a
 // crash or a full disk on the way leaves the old file whole.
 //
-// A symbolic link stays a link: the file it points at (through any chain of
+// The new file keeps the old one's mode, and its owner and group as far as
+// the process may change them (both as root, the group where it belongs to
+// it). A symbolic link stays a link: the file it points at (through any chain of
 // links) is the one replaced. When no temporary file can be made beside an
 // existing writable file (its folder is read-only to us), the file is
 // rewritten in place and synced instead: still saved, but a crash mid-write

@@ -220,6 +220,11 @@ fs::path TIniFile::resolvedPath() const
     return best ? FFileName.parent_path() / *best : FFileName;
 }
 
+bool TIniFile::readable() const
+{
+    return readBytes(resolvedPath()).has_value();
+}
+
 std::optional<std::string> TIniFile::readValue(std::string_view section, std::string_view key)
 {
     if (!FSnapshot)

@@ -43,6 +43,10 @@ public:
 
     const std::filesystem::path& fileName() const { return FFileName; }
 
+    // False when the file exists (in any letter case) but cannot be read: no read permission,
+    // a folder in its place. Reads then find no entries and writes are refused.
+    bool readable() const;
+
     // The entry as a whole signed 32-bit decimal number (optional sign, leading
     // zeros allowed); `def` when it is missing or anything else.
     std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t def);

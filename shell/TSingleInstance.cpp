@@ -1,13 +1,16 @@
 #include "TSingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -60,6 +63,34 @@ int newSocket(int flags = 0)
 {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
 }
+
+// A lock file that only this user can hold: made if missing (never through a link), kept when
+// it is a plain file of ours that no one else may open; else -1.
+int openOwnLock(const QString &path)
+{
+    const int lock = ::open(QFile::encodeName(path).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0)
+        return -1;
+    struct stat info{};
+    if (::fstat(lock, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & 077) != 0) {
+        ::close(lock);
+        return -1;
+    }
+    return lock;
+}
+
+// The lock file beside the store file, named after it in lower case as the store folds its
+// name. The folder is made when this start comes before the first save.
+int openStoreLock(const QString &storeFile)
+{
+    const QFileInfo file(storeFile);
+    std::error_code ignored; // a folder that cannot be made takes no lock file
+    std::filesystem::create_directories(QFile::encodeName(file.absolutePath()).toStdString(), ignored);
+    return openOwnLock(file.absolutePath() + QStringLiteral("/.") + file.fileName().toLower()
+                       + kLockSuffix);
+}
 } // namespace
 
 QString TSingleInstance::socketPathFor(const QString &storeFile)
@@ -82,6 +113,7 @@ QString TSingleInstance::socketPathFor(const QString &storeFile)
 
 TSingleInstance::TSingleInstance(const QString &storeFile, QObject *parent)
     : QObject(parent)
+    , FStoreFile(storeFile)
     , FSocketPath(socketPathFor(storeFile))
 {
 }
@@ -93,33 +125,50 @@ TSingleInstance::~TSingleInstance()
         ::close(FListener);
         ::unlink(QFile::encodeName(FSocketPath).constData());
     }
-    if (FLock >= 0)
-        ::close(FLock);
+    for (const int lock : FLocks)
+        ::close(lock);
 }
 
 bool TSingleInstance::claim()
 {
-    if (FSocketPath.isEmpty() || !TAddress(FSocketPath).valid)
-        return true;
-    const QString lockPath = FSocketPath.chopped(kSocketSuffix.size()) + kLockSuffix;
-    FLock = ::open(QFile::encodeName(lockPath).constData(),
-                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (FLock < 0)
-        return true;
+    if (const int lock = openStoreLock(FStoreFile); lock >= 0)
+        FLocks.push_back(lock);
+    // The socket goes with the runtime folder's lock: only its holder may replace the socket.
+    const int runtimeLock = FSocketPath.isEmpty() || !TAddress(FSocketPath).valid
+                                ? -1
+                                : openOwnLock(FSocketPath.chopped(kSocketSuffix.size()) + kLockSuffix);
+    if (runtimeLock >= 0)
+        FLocks.push_back(runtimeLock);
+    else
+        FSocketPath.clear();
     for (int attempt = 0; attempt < kKnockAttempts; ++attempt) {
-        // Taken again on each attempt: the first program may end while this one knocks.
-        if (::flock(FLock, LOCK_EX | LOCK_NB) == 0) {
-            listen();
+        if (takeLocks()) {
+            if (!FSocketPath.isEmpty())
+                listen();
             return true;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return true;
+        if (FSocketPath.isEmpty())
+            break; // no one to knock on
         if (knock())
             return false;
         // Still starting (locked, not listening yet).
         QThread::msleep(kKnockWaitMs);
     }
-    return false; // the first program runs but cannot be reached; still only one runs
+    // The first program runs but cannot be reached; still only one runs.
+    const QString text = QStringLiteral("Tallyo 已经在使用记录文件 %1，这次启动到此结束。\n")
+                             .arg(QDir::toNativeSeparators(FStoreFile));
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    return false;
+}
+
+// Takes every lock, the store's first; false when another program holds one. Taken again on
+// each attempt: the first program may end while this one knocks. A file system that takes no
+// locks guards nothing, and is no reason not to run.
+bool TSingleInstance::takeLocks()
+{
+    return std::ranges::none_of(FLocks, [](int lock) {
+        return ::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    });
 }
 
 // Listens on the store's socket, in place of one a killed program left. Without it the

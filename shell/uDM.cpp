@@ -24,6 +24,7 @@ std::string& programFolderStorage()
 struct TStoreFolder {
     std::string path;
     bool createOnFirstWrite = false;
+    bool writesRefused = false; // see refuseWritesToUnreadableStore
 };
 
 TStoreFolder& storeFolderStorage()
@@ -50,15 +51,20 @@ TIniFile openStore(const std::string& path)
     return TIniFile(file);
 }
 
-// A store folder that the first write makes: made when a write goes there.
+// A store folder that the first write makes: made when a write goes there. Once the run refuses
+// the store file's writes, opening it throws TStoreWriteRefused.
 TIniFile openStoreForWrite(const std::string& path)
 {
     const TStoreFolder& store = storeFolderStorage();
-    if (store.createOnFirstWrite && withSeparator(fs::path(path).parent_path()) == store.path) {
+    const bool inStore = withSeparator(fs::path(path).parent_path()) == store.path;
+    TIniFile ini = openStore(path);
+    if (inStore && store.writesRefused && ini.fileName().filename() == kStoreFileName)
+        throw TStoreWriteRefused(ini.fileName());
+    if (store.createOnFirstWrite && inStore) {
         std::error_code ignored; // a folder that cannot be made fails the write itself
         fs::create_directories(store.path, ignored);
     }
-    return openStore(path);
+    return ini;
 }
 
 // A Config.ini (in any letter case) that we may write, in a folder we may not:
@@ -125,6 +131,14 @@ void removeStaleStoreFiles()
 {
     removeStaleTempFiles(storeFolder(),
                          [](std::string_view name) { return sameIniName(name, kStoreFileName); });
+}
+
+bool refuseWritesToUnreadableStore()
+{
+    if (openStore(storePath()).readable())
+        return false;
+    storeFolderStorage().writesRefused = true;
+    return true;
 }
 
 void createHistoryRecords()

@@ -55,6 +55,13 @@ std::string storePath(const std::string& fileName = "Config.ini");
 // Removes what writes killed half way left beside Config.ini (see removeStaleTempFiles).
 void removeStaleStoreFiles();
 
+// Called once at start-up. When Config.ini exists but cannot be read (no read permission, a
+// folder in its place), the run plays from the defaults, so every write to it throws
+// TStoreWriteRefused until the store folder is set again, even once the file can be read:
+// counters that started at 0 must never replace a history the program could not see. Returns
+// true when it refused.
+bool refuseWritesToUnreadableStore();
+
 // Writes count, right and seconds to "<prefix>Count", "<prefix>Right" and
 // "<prefix>Seconds" of section "History", in that order, for the prefixes
 // "24" and "ps" (exactly so); any other prefix writes nothing. Returns true.

@@ -86,9 +86,10 @@ void TCards::cardinit(TCardBoard& aparentFrame)
 
 void TCards::setCardBackIndex(int iCardBackIndex)
 {
-    FCardBackIndex = iCardBackIndex;
+    const bool isBack = iCardBackIndex >= FirstCardBackIndex && iCardBackIndex <= LastCardBackIndex;
+    FCardBackIndex = isBack ? iCardBackIndex : FirstCardBackIndex;
     for (TAcard& card : FCards)
-        card.setBackIndex(iCardBackIndex);
+        card.setBackIndex(FCardBackIndex);
 }
 
 TAcard& TCards::getCard(int index)

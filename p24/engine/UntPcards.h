@@ -15,6 +15,7 @@ inline constexpr int CardStateClosed = 2; // used in a step, empty, or end of ha
 // Picture indexes of the card image list besides the suit faces 0 to 3.
 inline constexpr int BlankFaceIndex = 4;    // face of a result card
 inline constexpr int FirstCardBackIndex = 5; // backs are 5 to 9
+inline constexpr int LastCardBackIndex = 9;
 
 // Operator codes, as carried by the board's operator buttons and `abc2`.
 inline constexpr int OpAdd = 1;
@@ -77,7 +78,8 @@ public:
     void cardinit(TCardBoard& aparentFrame);
 
     int CardBackIndex() const { return FCardBackIndex; }
-    // Sets the back of every card; nothing is redrawn.
+    // Sets the back of every card; nothing is redrawn. A number that is not a back (a
+    // hand-edited Config.ini, say) sets the first back, so a hidden card never shows a suit.
     void setCardBackIndex(int iCardBackIndex);
 
     // The card of slot `index`, 0 to 5; std::out_of_range outside the list.
@@ -137,5 +139,5 @@ private:
     bool multiplicationTableMode() const { return maxCardNumber <= 9; }
 
     std::vector<TAcard> FCards;
-    int FCardBackIndex = 0;
+    int FCardBackIndex = FirstCardBackIndex;
 };

@@ -1,6 +1,6 @@
 // The portable bundle: installed from this build into a temporary folder, it holds the program,
 // the sounds and the sound module beside it, a desktop entry, the icons and a README; started there it runs and
-// writes nothing, neither into its folder nor anywhere else, until something is solved.
+// writes nothing but the lock beside its store, in its folder or anywhere else, until something is solved.
 
 #include "TSingleInstance.h"
 #include "tests/packaging/SoundModule.h"
@@ -189,7 +189,8 @@ void tst_Bundle::programStartsFromTheFolderAndWritesNothing()
     program.kill();
     QVERIFY(program.waitForFinished(5000));
 
-    QCOMPARE(contents(bundleFile(QString())), shipped);
+    // The one-program guard's lock file, which stays for the next start.
+    QCOMPARE(contents(bundleFile(QString())), shipped + QSet<QString>{QStringLiteral(".config.ini.lock")});
     QVERIFY(contents(elsewhere).isEmpty());
     // In the home folder only what the system libraries keep for themselves may appear: caches
     // (fonts, media plug-ins) and the sound server's client state.

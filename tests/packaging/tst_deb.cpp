@@ -1,7 +1,7 @@
 // The Debian package, made from this build by CPack: its files, its dependencies, the program
-// started from the unpacked tree (it keeps its store in the configuration folder and nothing
-// beside itself), its licence, and the package, menu entry and AppStream metadata as their
-// validators see them.
+// started from the unpacked tree (it keeps its store, and the lock beside it, in the
+// configuration folder and nothing beside itself), its licence, and the package, menu entry
+// and AppStream metadata as their validators see them.
 
 #include "tests/packaging/SoundModule.h"
 #include "tests/support/Leftovers.h"
@@ -199,7 +199,7 @@ void tst_Deb::unpackedProgramKeepsItsStoreInTheConfigFolder()
     QVERIFY(program.waitForFinished(5000));
 
     QCOMPARE(QDir(config + "/tallyo").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{});
+             QStringList{QStringLiteral(".config.ini.lock")});
     QCOMPARE(filesBelow(unpacked(QString())), shipped); // nothing made, nothing removed
 }
 

@@ -138,6 +138,7 @@ private slots:
     void playsOnWithAnyConfig_data();
     void playsOnWithAnyConfig();
     void folderInPlaceOfTheFileShowsTheErrorAndPlaysOn();
+    void storeUnreadableAtStartIsNeverWrittenNorShownAgain();
     void countersStopAtTheLargestValue_data();
     void countersStopAtTheLargestValue();
 };
@@ -145,31 +146,36 @@ private slots:
 void tst_Hostile::playsOnWithAnyConfig_data()
 {
     QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<int>("cardBack"); // what the setup's confirmation stores
     QTest::newRow("huge numbers")
         << QByteArray("[History]\r\n24Count=99999999999999999999\r\n24Right=2147483648\r\n"
                       "psCount=1e9\r\n[setup]\r\nCardBackIndex=2147483647\r\n"
-                      "psDifficulty=99999999999\r\n");
+                      "psDifficulty=99999999999\r\n") << 5;
     QTest::newRow("negative numbers")
         << QByteArray("[setup]\r\nCardBackIndex=-7\r\npsDifficulty=-2\r\n[History]\r\n"
-                      "24Count=-5\r\n24Right=-2147483648\r\npsSeconds=-1\r\n");
+                      "24Count=-5\r\n24Right=-2147483648\r\npsSeconds=-1\r\n") << 5;
     QTest::newRow("words") << QByteArray("[setup]\r\nGrade2=yes\r\nCard3=\r\nCardBackIndex=blue\r\n"
-                                         "psDifficulty=hard\r\n[History]\r\n24Count=many\r\n");
+                                         "psDifficulty=hard\r\n[History]\r\n24Count=many\r\n") << 5;
     QTest::newRow("card back and level above range")
-        << QByteArray("[setup]\r\nCardBackIndex=42\r\npsDifficulty=7\r\n");
+        << QByteArray("[setup]\r\nCardBackIndex=42\r\npsDifficulty=7\r\n") << 5;
     QTest::newRow("card back and level below range")
-        << QByteArray("[setup]\r\nCardBackIndex=0\r\npsDifficulty=0\r\nGrade2=1\r\nCardJQK=1\r\n");
-    QTest::newRow("megabytes of junk") << junk(3 << 20, true);
-    QTest::newRow("binary bytes") << junk(64 << 10, false) + "\n[History]\n24Count=4\n";
-    QTest::newRow("no trailing line end") << QByteArray("[History]\r\n24Count=3\r\n24Right=1");
+        << QByteArray("[setup]\r\nCardBackIndex=0\r\npsDifficulty=0\r\nGrade2=1\r\nCardJQK=1\r\n") << 5;
+    QTest::newRow("card back of a suit") << QByteArray("[setup]\r\nCardBackIndex=3\r\n") << 5;
+    QTest::newRow("card back just past the last") << QByteArray("[setup]\r\nCardBackIndex=10\r\n") << 5;
+    QTest::newRow("last card back") << QByteArray("[setup]\r\nCardBackIndex=9\r\n") << 9;
+    QTest::newRow("megabytes of junk") << junk(3 << 20, true) << 5;
+    QTest::newRow("binary bytes") << junk(64 << 10, false) + "\n[History]\n24Count=4\n" << 5;
+    QTest::newRow("no trailing line end") << QByteArray("[History]\r\n24Count=3\r\n24Right=1") << 5;
     const QByteArray today = QByteArray::fromStdString(practiceDayKey(localToday()));
     QTest::newRow("days beyond what a day holds")
         << "[Days24]\r\n" + today + "=1,1,2147483647,0\r\n[DaysPs]\r\n" + today
-               + "=2147483647,2147483647,2147483647,2147483647\r\n";
+               + "=2147483647,2147483647,2147483647,2147483647\r\n" << 5;
 }
 
 void tst_Hostile::playsOnWithAnyConfig()
 {
     QFETCH(QByteArray, config);
+    QFETCH(int, cardBack);
     TAppFixture app;
     QFile file(app.programFile("Config.ini"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -187,6 +193,7 @@ void tst_Hostile::playsOnWithAnyConfig()
         QCOMPARE(stored.right, record->right);
         QCOMPARE(stored.seconds, record->seconds);
     }
+    QCOMPARE(readSetup24(history24->hisFile).cardBackIndex, cardBack);
     const QByteArray after = app.configBytes();
     const QByteArray firstLine = config.left(config.indexOf('\n'));
     QVERIFY(after.startsWith(firstLine));
@@ -230,6 +237,32 @@ void tst_Hostile::folderInPlaceOfTheFileShowsTheErrorAndPlaysOn()
     QCOMPARE(historyPs->right, 1);
     QVERIFY(QFileInfo(app.programFile("Config.ini")).isDir());
     closeErrorBoxes();
+}
+
+void tst_Hostile::storeUnreadableAtStartIsNeverWrittenNorShownAgain()
+{
+    // Found unreadable as the program starts, which start-up tells once.
+    TAppFixture app;
+    QVERIFY(QDir(app.programFile({})).mkdir("Config.ini"));
+    QVERIFY(refuseWritesToUnreadableStore());
+
+    enter24();
+    solveHand24();
+    QVERIFY(errorBoxes().isEmpty());
+    QCOMPARE(history24->right, 1);
+    tap(Play24Frame->btnBack);
+
+    // Readable in the middle of the run: the history in it is still never written over.
+    QVERIFY(QDir(app.programFile({})).rmdir("Config.ini"));
+    const QByteArray history = "[History]\r\n24Count=40\r\n24Right=30\r\n24Seconds=900\r\n";
+    QFile file(app.programFile("Config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(history);
+    file.close();
+    play24();
+    playSum();
+    QVERIFY(errorBoxes().isEmpty());
+    QCOMPARE(app.configBytes(), history);
 }
 
 void tst_Hostile::countersStopAtTheLargestValue_data()

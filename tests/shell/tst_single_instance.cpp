@@ -1,5 +1,6 @@
-// One program per store: a second start on the same store wakes the first and gives way;
-// nothing another user can do on the machine stops the player's game from starting.
+// One program per store: a second start on the same store wakes the first and gives way, or
+// without a runtime folder just gives way; nothing another user can do on the machine stops the
+// player's game from starting.
 
 #include "TSingleInstance.h"
 
@@ -9,7 +10,9 @@
 #include <QTest>
 
 #include <cstring>
+#include <memory>
 
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -64,8 +67,12 @@ private slots:
     void startsOnAnotherStore();
     void strangerAtTheOldSharedNameDoesNotStopTheStart();
     void leftoversOfAKilledRunDoNotStopTheStart();
-    void runsUnguardedWithoutAPrivateRuntimeFolder_data();
-    void runsUnguardedWithoutAPrivateRuntimeFolder();
+    void guardsWithoutAPrivateRuntimeFolder_data();
+    void guardsWithoutAPrivateRuntimeFolder();
+    void startsWithAndWithoutRuntimeFolderShareTheGuard_data();
+    void startsWithAndWithoutRuntimeFolderShareTheGuard();
+    void strangeLockFileDoesNotStopTheStart_data();
+    void strangeLockFileDoesNotStopTheStart();
 
 private:
     QString store(const QString &name = QStringLiteral("Config.ini")) const
@@ -152,23 +159,28 @@ void tst_SingleInstance::leftoversOfAKilledRunDoNotStopTheStart()
     QVERIFY(!QFileInfo::exists(socketPath)); // an ordinary end removes its socket
 }
 
-void tst_SingleInstance::runsUnguardedWithoutAPrivateRuntimeFolder_data()
+void tst_SingleInstance::guardsWithoutAPrivateRuntimeFolder_data()
 {
     QTest::addColumn<QString>("runtime"); // relative to the temporary runtime folder's parent
     QTest::addColumn<QFile::Permissions>("permissions");
     QTest::addColumn<bool>("ownedByAnother");
+    QTest::addColumn<QString>("storeName"); // below the stores' folder
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    QTest::newRow("unset") << QString() << owner << false;
-    QTest::newRow("open to everyone") << QStringLiteral("open") << (owner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther) << false;
-    QTest::newRow("group may enter") << QStringLiteral("group") << (owner | QFile::ExeGroup) << false;
-    QTest::newRow("another user's") << QStringLiteral("theirs") << owner << true;
+    const QString config = QStringLiteral("Config.ini");
+    QTest::newRow("unset") << QString() << owner << false << config;
+    QTest::newRow("open to everyone") << QStringLiteral("open") << (owner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther) << false << config;
+    QTest::newRow("group may enter") << QStringLiteral("group") << (owner | QFile::ExeGroup) << false << config;
+    QTest::newRow("another user's") << QStringLiteral("theirs") << owner << true << config;
+    // The first start before the first save, which makes the store folder.
+    QTest::newRow("unset, no store folder yet") << QString() << owner << false << QStringLiteral("new/tallyo/Config.ini");
 }
 
-void tst_SingleInstance::runsUnguardedWithoutAPrivateRuntimeFolder()
+void tst_SingleInstance::guardsWithoutAPrivateRuntimeFolder()
 {
     QFETCH(QString, runtime);
     QFETCH(QFile::Permissions, permissions);
     QFETCH(bool, ownedByAnother);
+    QFETCH(QString, storeName);
     if (runtime.isEmpty()) {
         qunsetenv("XDG_RUNTIME_DIR");
     } else {
@@ -180,13 +192,80 @@ void tst_SingleInstance::runsUnguardedWithoutAPrivateRuntimeFolder()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
     }
 
-    QCOMPARE(TSingleInstance::socketPathFor(store()), QString());
-    TSingleInstance first(store());
-    QVERIFY(first.claim());
-    TSingleInstance second(store());
-    QVERIFY(second.claim());
+    QCOMPARE(TSingleInstance::socketPathFor(store(storeName)), QString());
+    auto first = std::make_unique<TSingleInstance>(store(storeName));
+    QVERIFY(first->claim());
+    TSingleInstance second(store(storeName));
+    QVERIFY(!second.claim());
+    first.reset(); // however the first one ends, the store is free again
+    TSingleInstance next(store(storeName));
+    QVERIFY(next.claim());
     if (!runtime.isEmpty())
         QCOMPARE(QDir(FRuntime.filePath(runtime)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_SingleInstance::startsWithAndWithoutRuntimeFolderShareTheGuard_data()
+{
+    QTest::addColumn<bool>("firstHasRuntime");
+    QTest::newRow("desktop first, then a plain terminal") << true;
+    QTest::newRow("plain terminal first, then the desktop") << false; // knocks in vain first
+}
+
+void tst_SingleInstance::startsWithAndWithoutRuntimeFolderShareTheGuard()
+{
+    QFETCH(bool, firstHasRuntime);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!firstHasRuntime)
+        qunsetenv("XDG_RUNTIME_DIR");
+    TSingleInstance first(store());
+    QVERIFY(first.claim());
+
+    if (firstHasRuntime)
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    TSingleInstance second(store());
+    QVERIFY(!second.claim());
+}
+
+enum class StrangeLock { AnotherUsersFile, OursOpenToAll, LinkToAHeldFile, LinkToNowhere };
+
+void tst_SingleInstance::strangeLockFileDoesNotStopTheStart_data()
+{
+    QTest::addColumn<StrangeLock>("lock");
+    QTest::newRow("another user's file, held") << StrangeLock::AnotherUsersFile;
+    QTest::newRow("ours but open to all, held") << StrangeLock::OursOpenToAll;
+    QTest::newRow("link to a held file") << StrangeLock::LinkToAHeldFile;
+    QTest::newRow("link to nowhere") << StrangeLock::LinkToNowhere;
+}
+
+void tst_SingleInstance::strangeLockFileDoesNotStopTheStart()
+{
+    QFETCH(StrangeLock, lock);
+    qunsetenv("XDG_RUNTIME_DIR"); // the store's lock is the only guard
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString lockFile = folder.filePath(QStringLiteral(".config.ini.lock"));
+    const QString target = folder.filePath(QStringLiteral("target"));
+    if (lock == StrangeLock::LinkToAHeldFile || lock == StrangeLock::LinkToNowhere)
+        QVERIFY(QFile::link(target, lockFile));
+    const QString held = lock == StrangeLock::LinkToNowhere ? QString()
+                         : lock == StrangeLock::LinkToAHeldFile ? target
+                                                                 : lockFile;
+    QFile stranger(held);
+    if (!held.isEmpty()) {
+        QVERIFY(stranger.open(QIODevice::WriteOnly));
+        QVERIFY(stranger.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                        | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        if (lock == StrangeLock::AnotherUsersFile
+            && ::chown(QFile::encodeName(held).constData(), ::getuid() + 1, ::getgid()) != 0)
+            QSKIP("cannot hand a file to another user here");
+        QCOMPARE(::flock(stranger.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+
+    TSingleInstance start(folder.filePath(QStringLiteral("Config.ini")));
+    QVERIFY(start.claim());
+    QVERIFY(!QFileInfo::exists(target) || lock == StrangeLock::LinkToAHeldFile);
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)

@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "StoreFile.h"
 #include "uDM.h"
 
 #include "StoreTestFiles.h"
@@ -7,11 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +36,10 @@ const auto kWritableByAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGr
                             | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 
 // Runs `body` in a child process that permission bits bind: as "nobody" when
-// this process is root (who writes past them), else as ourselves. Returns the
-// body's exit code, or -1 when no such process can be had.
-int runBoundByPermissions(const std::function<int()>& body)
+// this process is root (who writes past them), in `extraGroup` too when given,
+// else as ourselves. Returns the body's exit code, or -1 when no such process
+// can be had.
+int runBoundByPermissions(const std::function<int()>& body, std::optional<gid_t> extraGroup = {})
 {
     const bool root = ::geteuid() == 0;
     const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
@@ -43,7 +49,8 @@ int runBoundByPermissions(const std::function<int()>& body)
     const gid_t gid = nobody ? nobody->pw_gid : 0;
     const pid_t child = ::fork();
     if (child == 0) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+        if (root && (::setgroups(extraGroup ? 1 : 0, extraGroup ? &*extraGroup : nullptr) != 0
+                     || ::setgid(gid) != 0 || ::setuid(uid) != 0))
             ::_exit(126);
         int code = 99;
         try {
@@ -89,7 +96,11 @@ private slots:
     void firstWriteMakesTheConfigFolder();
     void writableStoreInReadOnlyFolderIsRewrittenInPlace();
     void symbolicLinkStaysALink();
+    void replacementKeepsOwnerAndGroup_data();
+    void replacementKeepsOwnerAndGroup();
     void staleTemporaryFilesAreRemoved();
+    void storeUnreadableAtStartIsNeverWritten_data();
+    void storeUnreadableAtStartIsNeverWritten();
 
 private:
     QString configFile() const { return FFolder->path() + "/Config.ini"; }
@@ -444,6 +455,60 @@ void TestStore::symbolicLinkStaysALink()
     QCOMPARE(folderEntries(root + "/real"), (QStringList{"dangling.ini", "new.ini", "store.ini"}));
 }
 
+void TestStore::replacementKeepsOwnerAndGroup_data()
+{
+    QTest::addColumn<bool>("writerIsRoot"); // else a member of the file's group, not its owner
+    QTest::newRow("root keeps owner and group") << true;
+    QTest::newRow("a group member keeps the group") << false;
+}
+
+void TestStore::replacementKeepsOwnerAndGroup()
+{
+    QFETCH(bool, writerIsRoot);
+    const bool root = ::geteuid() == 0;
+    if (writerIsRoot && !root)
+        QSKIP("only root hands a file to another owner");
+    putFile(configFile(), kBothCounters);
+    const QByteArray file = QFile::encodeName(configFile());
+    const auto save = [this] {
+        saveHistory(storePath(), "24", 6, 4, 100);
+        return 0;
+    };
+
+    uid_t owner = 4242;
+    gid_t group = 4343;
+    if (writerIsRoot) {
+        QCOMPARE(::chown(file.constData(), owner, group), 0);
+        QCOMPARE(::chmod(file.constData(), 0640), 0);
+        save();
+    } else {
+        // Root writes as "nobody" given one more group; anyone else needs a second group.
+        if (!root) {
+            std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+            groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+            const auto second = std::ranges::find_if(groups, [](gid_t g) { return g != ::getegid(); });
+            if (second == groups.end())
+                QSKIP("the user belongs to no second group");
+            group = *second;
+        }
+        const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+        owner = nobody ? nobody->pw_uid : ::geteuid();
+        QCOMPARE(::chown(file.constData(), uid_t(-1), group), 0);
+        QCOMPARE(::chmod(file.constData(), 0660), 0);
+        QVERIFY(QFile::setPermissions(FFolder->path(), kOpenToAll | QFile::WriteOther));
+        const int result = runBoundByPermissions(save, group);
+        if (result < 0)
+            QSKIP("no process here is bound by permission bits");
+        QCOMPARE(result, 0);
+    }
+    struct stat info {};
+    QCOMPARE(::stat(file.constData(), &info), 0);
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
+    QCOMPARE(info.st_mode & 07777, mode_t(writerIsRoot ? 0640 : 0660));
+    QVERIFY(fileBytes(configFile()).contains("24Count=6\r\n"));
+}
+
 void TestStore::staleTemporaryFilesAreRemoved()
 {
     const QString root = FFolder->path();
@@ -460,6 +525,71 @@ void TestStore::staleTemporaryFilesAreRemoved()
     QStringList expected = kept;
     expected.sort();
     QCOMPARE(folderEntries(root), expected);
+}
+
+enum class StoreAtStart { Missing, FolderInItsPlace, WriteOnly };
+
+void TestStore::storeUnreadableAtStartIsNeverWritten_data()
+{
+    QTest::addColumn<StoreAtStart>("atStart");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no file yet: written") << StoreAtStart::Missing << false;
+    QTest::newRow("folder in its place") << StoreAtStart::FolderInItsPlace << true;
+    QTest::newRow("write-only file") << StoreAtStart::WriteOnly << true;
+}
+
+void TestStore::storeUnreadableAtStartIsNeverWritten()
+{
+    QFETCH(StoreAtStart, atStart);
+    QFETCH(bool, refused);
+    const QString root = FFolder->path();
+    const QByteArray file = QFile::encodeName(configFile());
+    if (atStart == StoreAtStart::FolderInItsPlace)
+        QVERIFY(QDir(root).mkdir("Config.ini"));
+    if (atStart == StoreAtStart::WriteOnly) {
+        putFile(configFile(), kBothCounters);
+        QCOMPARE(::chmod(file.constData(), 0200), 0);
+        // Root reads past the mode, so the run is played by "nobody", who owns the file.
+        const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+        if (nobody)
+            QCOMPARE(::chown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        QVERIFY(QFile::setPermissions(root, kOpenToAll));
+    }
+
+    // The run: refused or not at start, the file then readable, and every kind of write tried.
+    // Each write that goes through adds to the file, each refused one leaves it as it is.
+    const auto run = [&] {
+        if (refuseWritesToUnreadableStore() != refused)
+            return 1;
+        if (atStart == StoreAtStart::FolderInItsPlace) {
+            QDir(root).rmdir("Config.ini");
+            putFile(configFile(), kBothCounters);
+        } else if (atStart == StoreAtStart::WriteOnly && ::chmod(file.constData(), 0600) != 0) {
+            return 2;
+        }
+        int refusals = 0;
+        const auto tryWrite = [&](const std::function<void()>& write) {
+            try {
+                write();
+            } catch (const TStoreWriteRefused&) {
+                ++refusals;
+            }
+        };
+        tryWrite([] { saveHistory(storePath("config.ini"), "24", 1, 1, 9); });
+        tryWrite([] { saveHistory(storePath(), "ps", 1, 0, 9); });
+        tryWrite([] { writeSetup24(storePath(), TSetup24{}); });
+        tryWrite([] { writeSetupPs(storePath(), TSetupPs{}); });
+        tryWrite([] { openStoreForWriting(storePath()).replaceSection("Days", {{"2024-05-01", "1"}}); });
+        return refusals == (refused ? 5 : 0) ? 0 : 3;
+    };
+    const int result = atStart == StoreAtStart::WriteOnly ? runBoundByPermissions(run) : run();
+    if (result < 0)
+        QSKIP("no process here is bound by permission bits");
+    QCOMPARE(result, 0);
+    if (refused)
+        QCOMPARE(fileBytes(configFile()), kBothCounters);
+    else
+        QVERIFY(fileBytes(configFile()).startsWith("[History]\r\n24Count=1\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -64,6 +64,8 @@ private slots:
     void showGrayAllGreysDealtCards_data();
     void showGrayAllGreysDealtCards();
     void setCardBackIndexChangesOnlyTheNextHiding();
+    void cardBackOutsideTheBacksIsTheFirstBack_data();
+    void cardBackOutsideTheBacksIsTheFirstBack();
     void backChosenBeforeBindingReachesTheCards();
 };
 
@@ -350,6 +352,35 @@ void TestP24Cards::setCardBackIndexChangesOnlyTheNextHiding()
     QCOMPARE(bound.board.slotPanel(2).picture, 8);
     QCOMPARE(bound.board.slotPanel(5).picture, 8);
     QCOMPARE(bound.board.slotPanel(0).picture, 0); // dealt cards stay face up
+}
+
+void TestP24Cards::cardBackOutsideTheBacksIsTheFirstBack_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("back");
+    QTest::newRow("first back") << 5 << 5;
+    QTest::newRow("last back") << 9 << 9;
+    QTest::newRow("a suit") << 0 << 5;
+    QTest::newRow("the result face") << 4 << 5;
+    QTest::newRow("one past the backs") << 10 << 5;
+    QTest::newRow("no picture") << 42 << 5;
+    QTest::newRow("negative") << -3 << 5;
+    QTest::newRow("smallest int") << INT_MIN << 5;
+    QTest::newRow("largest int") << INT_MAX << 5;
+}
+
+void TestP24Cards::cardBackOutsideTheBacksIsTheFirstBack()
+{
+    QFETCH(int, asked);
+    QFETCH(int, back);
+    BoundCards bound(4);
+    putHand(bound);
+    bound.cards.setCardBackIndex(8);
+
+    bound.cards.setCardBackIndex(asked);
+    QCOMPARE(bound.cards.CardBackIndex(), back);
+    bound.cards.hideTmpCards();
+    QCOMPARE(bound.board.slotPanel(2).picture, back);
 }
 
 void TestP24Cards::backChosenBeforeBindingReachesTheCards()

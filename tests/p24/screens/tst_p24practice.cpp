@@ -32,7 +32,7 @@ private slots:
     void confirmingAndEnteringMapTheOptionsDifferently();
     void confirmingWithoutChangesStillWritesAndDeals();
     void cardBackPreviewCyclesAndAppliesOnConfirm();
-    void storedCardBackOutsideThePicturesShowsNothing();
+    void storedCardBackOutsideTheBacksShowsTheFirstBack();
     void clearingTheCountersAsksFirst_data();
     void clearingTheCountersAsksFirst();
     void leavingKeepsOrFreesTheBoard_data();
@@ -329,13 +329,15 @@ void tst_P24Practice::cardBackPreviewCyclesAndAppliesOnConfirm()
     QCOMPARE(iniValue(FApp->configBytes(), "CardBackIndex"), QStringLiteral("7"));
 }
 
-void tst_P24Practice::storedCardBackOutsideThePicturesShowsNothing()
+// A hand-edited back that is no back (a suit, nothing) shows the first back, and 确 定 stores it.
+void tst_P24Practice::storedCardBackOutsideTheBacksShowsTheFirstBack()
 {
     writeConfig("[setup]\r\nCardBackIndex=12\r\n");
     enter();
-    QCOMPARE(FScreen->cards()->CardBackIndex(), 12);
-    QVERIFY(!FScreen->board()->pnlCard[2]->imgCard->showsPicture());
-    QCOMPARE(FScreen->tbChangeImageIndex->value(), 4);
+    QCOMPARE(FScreen->cards()->CardBackIndex(), 5);
+    QCOMPARE(FScreen->board()->pnlCard[2]->imgCard->imageIndex(), 5);
+    QVERIFY(FScreen->board()->pnlCard[2]->imgCard->showsPicture());
+    QCOMPARE(FScreen->tbChangeImageIndex->value(), 0);
     QVERIFY(FScreen->cards()->getCard(0).CardNumber() >= 1);
 }
 
