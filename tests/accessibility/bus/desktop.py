@@ -11,6 +11,9 @@ import subprocess
 import time
 
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
+# Seconds anything here gets to come up or to answer: moments on an idle machine, far longer on a
+# busy one.
+PATIENCE = 60
 # Set for every process started here, whatever the caller's environment says, so that it draws on
 # this desktop's X server: Qt on X (its offscreen platform has no accessibility bridge), GTK on X.
 X_SESSION = {'QT_QPA_PLATFORM': 'xcb', 'GDK_BACKEND': 'x11', 'XDG_SESSION_TYPE': 'x11'}
@@ -73,7 +76,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         self.start(argv_with_fd(write_end), pass_fds=(write_end,))
         os.close(write_end)
-        return _read_line(read_end, 20)
+        return _read_line(read_end, PATIENCE)
 
     def open(self):
         try:
@@ -104,7 +107,7 @@ class Desktop:
                        lambda out: b'window id' in out)
 
     def _wait_for(self, argv, what, accept=lambda out: True):
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
             done = subprocess.run(argv, stdout=subprocess.PIPE, stderr=self.log)
             if done.returncode == 0 and accept(done.stdout):
