@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,10 @@
 
 
 namespace {
+// How long a started program gets for what takes it a moment on an idle machine: a busy one may
+// keep it waiting for many seconds.
+constexpr int kPatienceMs = 60000;
+
 const QStringList kSounds = {QStringLiteral("0.mp3"), QStringLiteral("1.mp3"),
                              QStringLiteral("2.mp3"), QStringLiteral("3.mp3"),
                              QStringLiteral("4.mp3"), QStringLiteral("OK.mp3"),
@@ -93,6 +98,11 @@ private:
     QString bundleFile(const QString &name) const { return FRoot.filePath("USB stick/tallyo/" + name); }
     // Starts the bundled program without a display and with no sound back end.
     void startProgram(QProcess &program) const;
+    // The one-program guard of the bundle's store, in the player's runtime folder.
+    QString guardSocket() const
+    {
+        return TSingleInstance::socketPathFor(bundleFile(QStringLiteral("Config.ini")));
+    }
 
     QTemporaryDir FRoot;
     QTemporaryDir FRuntime; // the player's runtime folder, where the one-program guard lives
@@ -181,10 +191,13 @@ void tst_Bundle::programStartsFromTheFolderAndWritesNothing()
     program.setWorkingDirectory(elsewhere);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(bundleFile(QStringLiteral("tallyo")), {});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(program.waitForStarted(kPatienceMs));
 
-    // The sign-in screen gives way to the home screen after half a second; the program must
-    // still be running well after that. It has no way to quit by itself, so it is ended.
+    // Up once it holds its guard. The sign-in screen then gives way to the home screen after half
+    // a second; the program must still be running well after that. It has no way to quit by
+    // itself, so it is ended.
+    QTRY_VERIFY_WITH_TIMEOUT(socketHeld(guardSocket()) || program.state() != QProcess::Running,
+                             kPatienceMs);
     QVERIFY2(!program.waitForFinished(2500), "the program ended by itself");
     program.kill();
     QVERIFY(program.waitForFinished(5000));
@@ -210,7 +223,7 @@ void tst_Bundle::startProgram(QProcess &program) const
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(bundleFile(QStringLiteral("tallyo")), {});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(program.waitForStarted(kPatienceMs));
 }
 
 void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
@@ -231,10 +244,10 @@ void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
 
     QProcess second;
     startProgram(second);
-    QVERIFY2(second.waitForFinished(5000), "the second start did not end");
+    QVERIFY2(second.waitForFinished(kPatienceMs), "the second start did not end");
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE(asked, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, kPatienceMs);
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QVERIFY(QFile::exists(stale));
     QVERIFY(!QFile::exists(bundleFile(QStringLiteral("Config.ini"))));
@@ -243,11 +256,11 @@ void tst_Bundle::secondStartBringsTheFirstForwardAndLeavesTheStoreAlone()
 
 void tst_Bundle::killedRunDoesNotBlockTheNextStart()
 {
-    const QString socket = TSingleInstance::socketPathFor(bundleFile(QStringLiteral("Config.ini")));
+    const QString socket = guardSocket();
     QVERIFY(socket.startsWith(FRuntime.path()));
     QProcess crashed;
     startProgram(crashed);
-    QTRY_VERIFY(socketHeld(socket));
+    QTRY_VERIFY_WITH_TIMEOUT(socketHeld(socket), kPatienceMs);
     crashed.kill(); // SIGKILL: no chance to clean up
     QVERIFY(crashed.waitForFinished(5000));
     QTRY_VERIFY(!socketHeld(socket));
@@ -255,11 +268,12 @@ void tst_Bundle::killedRunDoesNotBlockTheNextStart()
 
     QProcess next;
     startProgram(next);
+    QTRY_VERIFY_WITH_TIMEOUT(socketHeld(socket) || next.state() != QProcess::Running, kPatienceMs);
     QVERIFY2(!next.waitForFinished(2500), "the start after a crash ended by itself");
     // It holds the store now: one more start gives way to it.
     QProcess third;
     startProgram(third);
-    QVERIFY(third.waitForFinished(5000));
+    QVERIFY(third.waitForFinished(kPatienceMs));
     QCOMPARE(third.exitCode(), 0);
     QCOMPARE(next.state(), QProcess::Running);
     next.kill();
@@ -292,13 +306,18 @@ void tst_Bundle::strangerCannotStopTheStart()
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path + 1, name.constData(), name.size());
     const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto release = qScopeGuard([held] { ::close(held); });
     QVERIFY(::bind(held, reinterpret_cast<const sockaddr *>(&address),
                    socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size())) == 0);
 
     QProcess program;
     startProgram(program);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
-    ::close(held);
+    // The stranger stays bound until the program has got past its guard: in its own runtime
+    // folder the program then holds the guard's socket.
+    if (!runtimeOfAnother)
+        QTRY_VERIFY_WITH_TIMEOUT(socketHeld(guardSocket()) || program.state() != QProcess::Running,
+                                 kPatienceMs);
     QVERIFY2(!program.waitForFinished(3000), "the start ended by itself");
     program.kill();
     QVERIFY(program.waitForFinished(5000));
@@ -327,7 +346,10 @@ void tst_Bundle::menuEntryCommandKeepsTheActionAndQuotesThePath()
     const QString fake = FRoot.filePath(QStringLiteral("fake-tallyo"));
     QFile script(fake);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + QFile::encodeName(started) + "'\n");
+    // Written aside and moved in, so the record is whole once it is there.
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + QFile::encodeName(started)
+                 + ".part' && mv '" + QFile::encodeName(started) + ".part' '"
+                 + QFile::encodeName(started) + "'\n");
     script.close();
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
     QTemporaryDir home;
@@ -358,19 +380,24 @@ void tst_Bundle::menuEntryCommandKeepsTheActionAndQuotesThePath()
              QStringList{"Icon=" + QString(bundle).replace(QLatin1String("\\"), QLatin1String("\\\\"))
                          + "/icons/hicolor/scalable/apps/tallyo.svg"});
 
-    // The desktop's own launcher reads the quoted path back to the folder's program.
-    QFile::remove(bundle + "/tallyo.real");
-    QFile::rename(bundle + "/tallyo", bundle + "/tallyo.real");
-    QVERIFY(QFile::copy(fake, bundle + "/tallyo"));
+    // The desktop's own launcher reads the quoted path back to the folder's program, here the
+    // stand-in. The real program comes back when the row ends, however it ends.
+    const QString program = bundle + QStringLiteral("/tallyo");
+    QFile::remove(program + ".real");
+    QFile::rename(program, program + ".real");
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(program);
+        QFile::rename(program + ".real", program);
+    });
+    QVERIFY(QFile::copy(fake, program));
+    QFile::remove(started); // one left by an earlier row would pass for this row's
     QProcess launch;
     launch.setProcessChannelMode(QProcess::MergedChannels);
     launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry});
-    QVERIFY(launch.waitForFinished(10000));
-    const QByteArray launchOutput = launch.readAll();
-    QFile::remove(bundle + "/tallyo");
-    QFile::rename(bundle + "/tallyo.real", bundle + "/tallyo");
-    QVERIFY2(launch.exitCode() == 0, launchOutput.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(started).size() > 0, 30000); // started in the background
+    QVERIFY(launch.waitForFinished(kPatienceMs));
+    QVERIFY2(launch.exitCode() == 0, launch.readAll().constData());
+    // gio returns before the program it launches has started.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), kPatienceMs);
     QFile record(started);
     QVERIFY(record.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(record.readAll()), bundle + "/tallyo\n");

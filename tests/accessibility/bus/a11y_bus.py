@@ -15,6 +15,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -50,11 +51,16 @@ class Session:
         self.desktop = desktop
         self.process = desktop.start([program, self.folder.name, P24_DRAWS, SUM_DRAWS], env=env)
         self.client = Client(os.path.basename(program))
-        self.app = self.client.application()
-        self.client.pump(2.0)  # the sign-in screen moves on by itself after half a second
-        subprocess.run(['xdotool', 'search', '--sync', '--name', '^Tallyo$', 'windowactivate',
-                        '--sync'], stdout=subprocess.DEVNULL, check=True)
-        self.client.pump(0.5)
+        try:
+            self.app = self.client.application()
+            # The sign-in screen moves on by itself after half a second.
+            self.client.wait(self.client.front_screen, lambda front: front == '首页')
+            subprocess.run(['xdotool', 'search', '--sync', '--name', '^Tallyo$', 'windowactivate',
+                            '--sync'], stdout=subprocess.DEVNULL, check=True)
+            self.client.pump(0.5)
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         self.client.close()
@@ -65,27 +71,41 @@ class Session:
     def screen(self, name):
         return self.client.screens().get(name)
 
+    def arrived(self, name):
+        """The screen `name`, once it has slid in and the focus has moved into it (or the wait has
+        run out)."""
+        c = self.client
+        screen = c.wait(lambda: self.screen(name), lambda screen: screen is not None)
+        c.wait(lambda: c.focused, lambda focused: inside(c, focused, screen))
+        return screen
+
     def enter_p24_practice(self):
         self.client.press('push button', '自己练习')
         self.client.pump(1.0)
-        return self.screen('24点练习')
+        return self.arrived('24点练习')
 
     def enter_sum_practice(self):
         self.client.press('page tab', '凑数')
         self.client.press('push button', '自己练习')
         self.client.pump(1.0)
-        return self.screen('凑数练习')
+        return self.arrived('凑数练习')
 
-    def card_key(self, screen, name):
-        """The digit key of the card slot that shows `name` (slots in reading order)."""
+    def card_slots(self, screen):
+        """What the six card slots show, in reading order."""
         buttons = [a.name for a in self.client.walk(screen, showing_only=False)
                    if self.client.role(a) == 'push button']
         check('加' in buttons, 'no operator "加" on the board: %s' % buttons)
-        slots = buttons[:buttons.index('加')][-6:]  # the six card slots come before the operators
-        for slot, shown in enumerate(slots):
-            if shown.split('，')[0].replace(' ', '') == name:
-                return str(slot + 1)
-        raise Failure('no card "%s" among the slots %s' % (name, slots))
+        return buttons[:buttons.index('加')][-6:]  # the six card slots come before the operators
+
+    def card_key(self, screen, name):
+        """The digit key of the card slot that shows `name`, once one does."""
+        def slot(slots):
+            return next((str(i + 1) for i, shown in enumerate(slots)
+                         if shown.split('，')[0].replace(' ', '') == name), None)
+
+        slots = self.client.wait(lambda: self.card_slots(screen), slot)
+        check(slot(slots), 'no card "%s" among the slots %s' % (name, slots))
+        return slot(slots)
 
     def play(self, screen, *moves, pause=0.5):
         """Presses the keys of `moves`: card names or the operator keys plus minus asterisk slash."""
@@ -101,6 +121,18 @@ class Session:
     def heard(self):
         return self.client.take_announcements()
 
+    def hear(self, *texts):
+        """What the client has heard (taken), once it holds each of `texts` or the wait has run
+        out."""
+        self.client.wait(lambda: self.client.announcements,
+                         lambda heard: all(heard_text(heard, text) for text in texts))
+        return self.heard()
+
+    def focus(self, description):
+        """What has the focus, once it is `description` (role "name") or the wait has run out."""
+        c = self.client
+        return c.wait(lambda: c.describe(c.focused), lambda focused: focused == description)
+
 
 def heard_text(announcements, text):
     return any(text in said for said in announcements)
@@ -109,7 +141,7 @@ def heard_text(announcements, text):
 # --- scenarios --------------------------------------------------------------------------------
 def home_is_announced(s):
     check(s.client.find('panel', '首页') is not None, 'no showing home screen "首页" in the tree')
-    heard = s.heard()
+    heard = s.hear('首页')
     check(heard_text(heard, '首页'), 'heard %r, not "首页"' % heard)
 
 
@@ -118,14 +150,19 @@ def screens_showing(s):
     screens not in front do not."""
     c = s.client
 
-    def expect_front(step, name):
-        c.pump(1.0)
-        seen = {screen: sorted(c.states(accessible) & {'showing', 'visible'})
+    def seen():
+        return {screen: sorted(c.states(accessible) & {'showing', 'visible'})
                 for screen, accessible in c.screens().items()}
-        wrong = [screen for screen, states in seen.items()
-                 if states != (['showing', 'visible'] if screen == name else [])]
-        check(name in seen and not wrong,
-              'after %s, "%s" should be alone in front; the client sees %s' % (step, name, seen))
+
+    def expect_front(step, name):
+        def alone(seen):
+            return name in seen and all(states == (['showing', 'visible'] if screen == name else [])
+                                        for screen, states in seen.items())
+
+        c.pump(1.0)
+        states = c.wait(seen, alone)
+        check(alone(states),
+              'after %s, "%s" should be alone in front; the client sees %s' % (step, name, states))
 
     expect_front('start', '首页')
     c.press('push button', '自己练习')
@@ -205,23 +242,28 @@ def tab_cycle(s, where, container):
     c = s.client
     names = tab_stops(c, container)
     check(names, '%s: no control to reach' % where)
-    focused = c.focused
+    focused = c.wait(lambda: c.focused, lambda focused: inside(c, focused, container))
     check(focused is not None and inside(c, focused, container),
           '%s: focus is on %s, not inside it' % (where, c.describe(focused)))
     count = len(names)
     start = names.index(stop_name(c, focused)) + 1 if stop_name(c, focused) in names else 0
-    forward = []
-    for _ in range(count):
-        c.keys('Tab', pause=0.3)
-        forward.append(stop_name(c, c.focused))
+
+    def go(key, expected):
+        """The stops `key` goes to, each awaited; up to the first that is not the one expected."""
+        went = []
+        for stop in expected:
+            c.keys(key, pause=0.3)
+            went.append(c.wait(lambda: stop_name(c, c.focused), lambda name: name == stop))
+            if went[-1] != stop:
+                break
+        return went
+
     expected = [names[(start + i) % count] for i in range(count)]
+    forward = go('Tab', expected)
     check(forward == expected,
           '%s: Tab went %s; the controls in reading order are %s' % (where, forward, names))
-    backward = []
-    for _ in range(count):
-        c.keys('shift+Tab', pause=0.3)
-        backward.append(stop_name(c, c.focused))
     expected = [names[(start - 2 - i) % count] for i in range(count)]
+    backward = go('shift+Tab', expected)
     check(backward == expected, '%s: Shift+Tab went %s, not %s' % (where, backward, expected))
 
 
@@ -229,10 +271,15 @@ def tab_to(s, where, role, name):
     """Tabs to `role` "name" (arrows along the tabs of a tab bar)."""
     c = s.client
     target = '%s "%s"' % (role, name)
+    deadline = time.monotonic() + desktop_module.PATIENCE
     for _ in range(40):
         if c.describe(c.focused) == target:
             return
+        moves = c.focus_events
         c.keys('Right' if c.role(c.focused) == 'page tab' == role else 'Tab', pause=0.3)
+        # Each key moves the focus: its news is awaited before the next key is chosen.
+        c.wait(lambda: c.focus_events, lambda events: events > moves,
+               timeout=max(0, deadline - time.monotonic()))
     raise Failure('%s: Tab never reached %s' % (where, target))
 
 
@@ -250,8 +297,8 @@ def tab_order(s):
     space_on(s, '首页', 'page tab', '凑数')
     tab_cycle(s, '首页 凑数 tab', s.screen('首页'))
     space_on(s, '首页 凑数 tab', 'push button', '自己练习')
-    check(inside(c, c.focused, s.screen('凑数练习')),
-          '凑数练习: focus is on %s, not inside it' % c.describe(c.focused))
+    screen = s.arrived('凑数练习')
+    check(inside(c, c.focused, screen), '凑数练习: focus is on %s, not inside it' % c.describe(c.focused))
 
 
 def box_focus(s):
@@ -261,16 +308,18 @@ def box_focus(s):
     s.enter_p24_practice()
     space_on(s, '24点练习', 'push button', '设置')
     space_on(s, '24点 settings', 'push button', '清除记录')
-    check(c.describe(c.focused) == 'push button "不要清除"',
-          'the clear-records box: focus is on %s, not on 不要清除' % c.describe(c.focused))
+    focused = s.focus('push button "不要清除"')
+    check(focused == 'push button "不要清除"',
+          'the clear-records box: focus is on %s, not on 不要清除' % focused)
     box = c.focused.parent
     while box is not None and c.role(box) != 'dialog':
         box = box.parent
     check(box is not None, 'the clear-records box is no dialog around 不要清除')
     tab_cycle(s, 'the clear-records box', box)
     space_on(s, 'the clear-records box', 'push button', '不要清除')
-    check(c.describe(c.focused) == 'push button "清除记录"',
-          'after the box, focus is on %s, not back on 清除记录' % c.describe(c.focused))
+    focused = s.focus('push button "清除记录"')
+    check(focused == 'push button "清除记录"',
+          'after the box, focus is on %s, not back on 清除记录' % focused)
 
 
 def practice_tab_order(s):
@@ -278,52 +327,61 @@ def practice_tab_order(s):
     along the cards."""
     c = s.client
     screen = s.enter_p24_practice()
-    check(stop_name(c, c.focused) == 'the cards',
-          '24点练习 arrived with the focus on %s, not on the cards' % c.describe(c.focused))
+    stop = c.wait(lambda: stop_name(c, c.focused), lambda stop: stop == 'the cards')
+    check(stop == 'the cards', '24点练习 arrived with the focus on %s, not on the cards' % stop)
     tab_cycle(s, '24点练习', screen)
     tab_to(s, '24点练习', 'push button', '黑桃 5')  # Tab lands on the first card
     c.keys('Right', pause=0.6)
-    check(c.describe(c.focused) == 'push button "方块 3"',
-          '24点练习: Right from 黑桃 5 went to %s, not 方块 3' % c.describe(c.focused))
+    focused = s.focus('push button "方块 3"')
+    check(focused == 'push button "方块 3"', '24点练习: Right from 黑桃 5 went to %s, not 方块 3' % focused)
     s.heard()
     c.keys('space', pause=0.6)
-    check(heard_text(s.heard(), '已选 方块3'), '24点练习: Space on 方块 3 picked nothing')
+    check(heard_text(s.hear('已选 方块3'), '已选 方块3'), '24点练习: Space on 方块 3 picked nothing')
     # A panel that opens takes the focus and gives it back to its button as it closes.
     s.heard()
     space_on(s, '24点练习', 'push button', '看答案')
+
     # The focus is told on the first line, in words, so a screen reader reads it.
-    check(c.role(c.focused) == 'list item' and not SIGNS.search(c.focused.name),
-          'the answers: focus is on %s, not on the first line in words' % c.describe(c.focused))
-    check(heard_text(s.heard(), '一共有'), 'the answers arrived unannounced')
+    def on_first_line_in_words(focused):
+        return c.role(focused) == 'list item' and not SIGNS.search(focused.name)
+
+    focused = c.wait(lambda: c.focused, on_first_line_in_words)
+    check(on_first_line_in_words(focused),
+          'the answers: focus is on %s, not on the first line in words' % c.describe(focused))
+    check(heard_text(s.hear('一共有'), '一共有'), 'the answers arrived unannounced')
     tab_cycle(s, '24点 answers', screen)
     space_on(s, '24点 answers', 'push button', '收起')
-    check(c.describe(c.focused) == 'push button "看答案"',
-          'after the answers, focus is on %s, not on 看答案' % c.describe(c.focused))
+    focused = s.focus('push button "看答案"')
+    check(focused == 'push button "看答案"', 'after the answers, focus is on %s, not on 看答案' % focused)
     space_on(s, '24点练习', 'push button', '设置')
-    check(c.describe(c.focused) == 'check box "二年级专用"',
-          'the settings: focus is on %s, not on their first control' % c.describe(c.focused))
+    focused = s.focus('check box "二年级专用"')
+    check(focused == 'check box "二年级专用"',
+          'the settings: focus is on %s, not on their first control' % focused)
     tab_cycle(s, '24点 settings', screen)
     space_on(s, '24点 settings', 'push button', '取 消')
-    check(c.describe(c.focused) == 'push button "设置"',
-          'after the settings, focus is on %s, not on 设置' % c.describe(c.focused))
+    focused = s.focus('push button "设置"')
+    check(focused == 'push button "设置"', 'after the settings, focus is on %s, not on 设置' % focused)
     space_on(s, '24点练习', 'push button', '练习进度')
-    progress = s.screen('练习进度')
+    progress = s.arrived('练习进度')
     check(progress is not None and inside(c, c.focused, progress),
           '练习进度: focus is on %s, not inside it' % c.describe(c.focused))
     tab_cycle(s, '练习进度', progress)
-    c.keys('Escape', pause=1.0)
-    c.keys('Escape', pause=1.0)
+    for back_to in ('24点练习', '首页'):
+        c.keys('Escape', pause=1.0)
+        c.wait(c.front_screen, lambda front: front == back_to)
     screen = s.enter_sum_practice()
-    check(stop_name(c, c.focused) == 'the cards',
-          '凑数练习 arrived with the focus on %s, not on the cards' % c.describe(c.focused))
+    stop = c.wait(lambda: stop_name(c, c.focused), lambda stop: stop == 'the cards')
+    check(stop == 'the cards', '凑数练习 arrived with the focus on %s, not on the cards' % stop)
     tab_cycle(s, '凑数练习', screen)
     space_on(s, '凑数练习', 'push button', '设置')
+    # The settings take the focus from their button as they open.
+    c.wait(lambda: c.describe(c.focused), lambda focused: focused != 'push button "设置"')
     tab_cycle(s, '凑数 settings', screen)
 
 
 def p24_deal(s):
     s.enter_p24_practice()
-    heard = s.heard()
+    heard = s.hear(P24_HAND)
     check(heard_text(heard, P24_HAND), 'on the deal heard %r, not the cards "%s"' % (heard, P24_HAND))
 
 
@@ -331,7 +389,7 @@ def p24_pick(s):
     screen = s.enter_p24_practice()
     s.heard()
     s.play(screen, '黑桃5', 'asterisk')
-    heard = s.heard()
+    heard = s.hear('已选 黑桃5，乘')
     check(heard_text(heard, '已选 黑桃5，乘'), 'on 黑桃5 and × heard %r, not "已选 黑桃5，乘"' % heard)
 
 
@@ -339,7 +397,7 @@ def p24_step(s):
     screen = s.enter_p24_practice()
     s.heard()
     s.play(screen, '黑桃5', 'asterisk', '红桃2')
-    heard = s.heard()
+    heard = s.hear('5乘2等于10')
     check(heard_text(heard, '5乘2等于10') and not any(SIGNS.search(said) for said in heard),
           'on 5×2 heard %r, not "5乘2等于10" in words' % heard)
 
@@ -349,7 +407,7 @@ def p24_undo(s):
     s.play(screen, '黑桃5', 'asterisk', '红桃2')
     s.heard()
     s.play(screen, 'BackSpace')
-    heard = s.heard()
+    heard = s.hear('已撤消')
     check(heard_text(heard, '已撤消'), 'on Backspace heard %r, not "已撤消"' % heard)
 
 
@@ -362,7 +420,7 @@ def praise_then_counters(heard, praise, counters):
 def p24_solve(s):
     screen = s.enter_p24_practice()
     s.play(screen, '黑桃5', 'asterisk', '红桃2', '10', 'minus', '黑桃2', '8', 'asterisk', '方块3')
-    heard = s.heard()
+    heard = s.hear('你真棒', '解答正确：1')
     check(praise_then_counters(heard, '你真棒', '解答正确：1'),
           'on the solved hand heard %r, not the praise "你真棒" and then "解答正确：1"' % heard)
 
@@ -370,13 +428,13 @@ def p24_solve(s):
 def p24_wrong(s):
     screen = s.enter_p24_practice()
     s.play(screen, '黑桃5', 'plus', '方块3', '8', 'plus', '红桃2', '10', 'plus', '黑桃2')
-    heard = s.heard()
+    heard = s.hear('再想想哦！')
     check(heard_text(heard, '再想想哦！'), 'on 5+3+2+2 heard %r, not "再想想哦！"' % heard)
 
 
 def sum_deal(s):
     s.enter_sum_practice()
-    heard = s.heard()
+    heard = s.hear(SUM_PUZZLE)
     check(heard_text(heard, SUM_PUZZLE), 'on the deal heard %r, not "%s"' % (heard, SUM_PUZZLE))
 
 
@@ -384,7 +442,7 @@ def sum_pick(s):
     s.enter_sum_practice()
     s.heard()
     s.pick_sum_cards(12)
-    heard = s.heard()
+    heard = s.hear('已选 12')
     check(heard_text(heard, '已选 12'), 'on the card 12 heard %r, not "已选 12"' % heard)
 
 
@@ -392,7 +450,7 @@ def sum_solve(s):
     s.enter_sum_practice()
     s.heard()
     s.pick_sum_cards(1, 9, 12, 8)
-    heard = s.heard()
+    heard = s.hear('答对了', '解答正确：1')
     check(praise_then_counters(heard, '答对了', '解答正确：1'),
           'on 1+9+12+8 heard %r, not the praise "答对了" and then "解答正确：1"' % heard)
 
@@ -401,7 +459,7 @@ def sum_wrong(s):
     s.enter_sum_practice()
     s.heard()
     s.pick_sum_cards(12, 9, 8, 3)
-    heard = s.heard()
+    heard = s.hear('答错了')
     check(heard_text(heard, '答错了'), 'on 12+9+8+3 heard %r, not "答错了"' % heard)
 
 

@@ -11,6 +11,8 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from desktop import PATIENCE  # noqa: E402
+
 SCREEN_NAMES = ('登录', '首页', '24点练习', '凑数练习', '练习进度')
 
 
@@ -74,12 +76,24 @@ class Client:
             if not context.iteration(False):
                 time.sleep(0.01)
 
+    def wait(self, probe, accept=bool, timeout=PATIENCE):
+        """Lets events arrive (within `run`) until `accept(probe())` or `timeout` seconds have
+        passed, and returns the last probe. A check waits this way for what it expects, however
+        long a busy machine takes. An accessible is false when it has no children: test it
+        against None."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = probe()
+            if accept(value) or time.monotonic() > deadline:
+                return value
+            self.pump(0.1)
+
     def take_announcements(self):
         taken, self.announcements = self.announcements, []
         return taken
 
     # --- the tree ---------------------------------------------------------------------------
-    def application(self, timeout=20):
+    def application(self, timeout=PATIENCE):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for app in self.at.Registry.getDesktop(0):
@@ -141,8 +155,9 @@ class Client:
         return None
 
     def press(self, role, name, within=None):
-        """Runs the default action of the showing object `role` "name", as switch access does."""
-        target = self.find(role, name, within)
+        """Runs the default action of the showing object `role` "name", as switch access does,
+        once it shows."""
+        target = self.wait(lambda: self.find(role, name, within), lambda found: found is not None)
         if target is None:
             raise AssertionError('nothing showing is %s "%s"' % (role, name))
         target.queryAction().doAction(0)

@@ -11,6 +11,15 @@ import subprocess
 import time
 
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
+# Seconds anything here gets to come up or to answer: moments on an idle machine, far longer on a
+# busy one.
+PATIENCE = 60
+# Set for every process started here, whatever the caller's environment says, so that it draws on
+# this desktop's X server: Qt on X (its offscreen platform has no accessibility bridge), GTK on X.
+X_SESSION = {'QT_QPA_PLATFORM': 'xcb', 'GDK_BACKEND': 'x11', 'XDG_SESSION_TYPE': 'x11'}
+# Dropped for them: a Wayland display or an accessibility bus of the caller's own session, which
+# would be used in place of this desktop's.
+OTHER_SESSION = ('WAYLAND_DISPLAY', 'AT_SPI_BUS_ADDRESS')
 TOOLS = ('Xvfb', 'dbus-daemon', 'dbus-send', 'openbox', 'xdotool', 'xprop')
 
 
@@ -51,9 +60,14 @@ class Desktop:
         self.processes = []
         self.log = open(log_path, 'ab')
 
-    def start(self, argv, **options):
+    def start(self, argv, env=None, **options):
+        """Starts `argv` on this desktop, in `env` (by default this process's environment) set
+        for X."""
+        env = dict(os.environ if env is None else env, **X_SESSION)
+        for name in OTHER_SESSION:
+            env.pop(name, None)
         process = subprocess.Popen(argv, start_new_session=True, stdin=subprocess.DEVNULL,
-                                   stdout=self.log, stderr=self.log, **options)
+                                   stdout=self.log, stderr=self.log, env=env, **options)
         self.processes.append(process)
         return process
 
@@ -62,7 +76,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         self.start(argv_with_fd(write_end), pass_fds=(write_end,))
         os.close(write_end)
-        return _read_line(read_end, 20)
+        return _read_line(read_end, PATIENCE)
 
     def open(self):
         try:
@@ -81,6 +95,7 @@ class Desktop:
         address = self._start_reporting(lambda fd: [
             'dbus-daemon', '--session', '--nofork', '--nopidfile', '--print-address=%d' % fd])
         os.environ['DBUS_SESSION_BUS_ADDRESS'] = address
+        os.environ.pop('AT_SPI_BUS_ADDRESS', None)  # the client here asks this session bus too
         self.start([BUS_LAUNCHER, '--launch-immediately'])
         # Asked without starting it: the session bus would start a second launcher.
         self._wait_for(['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus',
@@ -92,7 +107,7 @@ class Desktop:
                        lambda out: b'window id' in out)
 
     def _wait_for(self, argv, what, accept=lambda out: True):
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
             done = subprocess.run(argv, stdout=subprocess.PIPE, stderr=self.log)
             if done.returncode == 0 and accept(done.stdout):
