@@ -1,8 +1,11 @@
 // A monkey plays the real window: thousands of seeded events (taps on whatever the current
 // screen offers, the back key, tab changes, setup panels, answers, clearing, timer ticks, now
 // and then a right move, second taps inside a verdict or success display and quick double taps
-// while the screens slide), and after every one the rules that must always hold are checked.
-// At the end it reports what the whole run covered.
+// while the screens slide; 提示 and the key H; the progress view opened from the counters row
+// and the key P, its game, span and 清除进度 answered both ways; and now and then the program
+// ended by SIGTERM, as a logout ends it, and started again on the same store), and after every
+// one the rules that must always hold are checked, the day record among them against the
+// monkey's own count (DayWitness.h). At the end it reports what the whole run covered.
 //
 //   TALLYO_MONKEY_EVENTS  number of events (default 3000)
 //   TALLYO_MONKEY_SEED    seed of the run (default: a fixed one, so every run of the suite
@@ -11,6 +14,7 @@
 #include "framePlayPinshu.h"
 #include "uFramePinshu.h"
 #include "UntPcards.h"
+#include "EndOnSignal.h"
 #include "framePlay24.h"
 #include "uFrame24.h"
 #include "IniFile.h"
@@ -27,16 +31,20 @@
 #include "tests/support/TAppFixture.h"
 
 #include "Autoplay.h"
+#include "DayWitness.h"
 #include "tests/numbersum/PinshuScreens.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 
+#include <csignal>
 #include <deque>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -67,34 +75,42 @@ bool shown(const QWidget *widget, const QWidget *screen)
 
 class TMonkey {
 public:
-    TMonkey(TfrmMain &window, QString configFile, std::uint64_t seed)
-        : FWindow(window), FConfig(std::move(configFile)), FEngine(seed ^ 0x9E3779B97F4A7C15ull)
+    TMonkey(TAppFixture &app, std::uint64_t seed)
+        : FApp(app), FWindow(&app.window()), FConfig(app.programFile(QStringLiteral("Config.ini"))),
+          FDays(FConfig), FEngine(seed ^ 0x9E3779B97F4A7C15ull)
     {
+        new TEndOnSignal(FWindow); // as the program's main installs it
     }
 
     // Plays one event; its description goes to the recent list.
     void play()
     {
         const int roll = pick(100);
-        if (displayOnShow() && pick(2)) {
+        if (pick(kRestartOdds) == 0)
+            endAndStartAgain();
+        else if (displayOnShow() && pick(2)) {
             note(QStringLiteral("second tap inside a display"));
             tapSomething();
         } else if (roll < 2)
             quickDoubleTap();
-        else if (roll < 55)
+        else if (roll < 46)
             tapSomething();
-        else if (roll < 68)
+        else if (roll < 59)
             fireTimer();
-        else if (roll < 74)
+        else if (roll < 65)
             backKey();
-        else if (roll < 79)
+        else if (roll < 70)
             changeTab();
-        else if (roll < 92)
+        else if (roll < 83)
             rightMove();
-        else if (roll < 97)
+        else if (roll < 88)
             setupPanel();
-        else
+        else if (roll < 91)
             clearCounters();
+        else if (roll < 95)
+            hint();
+        else
+            progressView();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -117,17 +133,19 @@ private:
             FRecent.pop_front();
     }
 
-    QWidget *screen() const { return FWindow.currentFrame(); }
+    QWidget *screen() const { return FWindow->currentFrame(); }
 
-    // A finger on `widget`'s centre meets whatever lies on top there.
+    // A finger on `widget`'s centre meets whatever lies on top there. The day's witness looks
+    // after every tap: one event may hold two.
     void tap(QWidget *widget)
     {
-        const QPoint centre = widget->mapTo(&FWindow, widget->rect().center());
-        QWidget *top = FWindow.childAt(centre);
+        const QPoint centre = widget->mapTo(FWindow, widget->rect().center());
+        QWidget *top = FWindow->childAt(centre);
         if (!top)
-            top = &FWindow;
+            top = FWindow;
         note(QStringLiteral("tap %1 (%2)").arg(widget->objectName(), top->objectName()));
-        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&FWindow, centre));
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(FWindow, centre));
+        FDays.follow();
     }
 
     // A visible, enabled control of the current screen: named most of the time, any widget
@@ -168,13 +186,14 @@ private:
         const QWidget *before = screen();
         TfrmMain::setSwitchDuration(kSlideMs);
         QPointer<QWidget> first(control);
-        const QPoint spot = control->mapTo(&FWindow, control->rect().center());
+        const QPoint spot = control->mapTo(FWindow, control->rect().center());
         for (int tapNumber = 0; tapNumber < 2; ++tapNumber) {
-            QWidget *top = FWindow.childAt(spot);
+            QWidget *top = FWindow->childAt(spot);
             if (!top)
-                top = &FWindow;
+                top = FWindow;
             note(QStringLiteral("tap (%1)").arg(top->objectName()));
-            QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&FWindow, spot));
+            QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(FWindow, spot));
+            FDays.follow();
         }
         TfrmMain::setSwitchDuration(0);
         if (screen() != before)
@@ -190,10 +209,21 @@ private:
         return Play24Frame && Play24Frame->pnlOK->isVisible();
     }
 
+    // The practice screen in front, if one is.
+    TPracticeFrame *practiceInFront() const
+    {
+        for (TPracticeGame game : {TPracticeGame::Points24, TPracticeGame::NumberSum}) {
+            if (TPracticeFrame *practice = TPracticeFrame::screenOf(game);
+                practice && practice == screen())
+                return practice;
+        }
+        return nullptr;
+    }
+
     void fireTimer()
     {
         QList<TSkinTimer *> running;
-        for (TSkinTimer *timer : FWindow.findChildren<TSkinTimer *>()) {
+        for (TSkinTimer *timer : FWindow->findChildren<TSkinTimer *>()) {
             if (timer->isEnabled())
                 running << timer;
         }
@@ -206,25 +236,121 @@ private:
         emit timer->timeout();
     }
 
+    void sendKey(int key, QEvent::Type type, quint64 time, bool repeat)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(FWindow, &event);
+    }
+
+    // A key pressed and let go.
+    void pressKey(int key)
+    {
+        FKeyTime += 1000;
+        sendKey(key, QEvent::KeyPress, FKeyTime, false);
+        sendKey(key, QEvent::KeyRelease, FKeyTime + 100, false);
+    }
+
     void backKey()
     {
         const int key = pick(2) ? Qt::Key_Escape : Qt::Key_Back;
         // Now and then held down, with the first repeat left unmarked as X11 may send it.
         const bool held = pick(4) == 0;
         note(QStringLiteral("back key %1%2").arg(key).arg(held ? " held" : ""));
-        const auto send = [this, key](QEvent::Type type, quint64 time, bool repeat) {
-            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
-            event.setTimestamp(time);
-            QCoreApplication::sendEvent(&FWindow, &event);
-        };
         FKeyTime += 1000;
-        send(QEvent::KeyPress, FKeyTime, false);
+        sendKey(key, QEvent::KeyPress, FKeyTime, false);
         for (int repeat = 0; held && repeat < 5; ++repeat) {
             FKeyTime += 40;
-            send(QEvent::KeyRelease, FKeyTime, repeat > 0);
-            send(QEvent::KeyPress, FKeyTime, repeat > 0);
+            sendKey(key, QEvent::KeyRelease, FKeyTime, repeat > 0);
+            sendKey(key, QEvent::KeyPress, FKeyTime, repeat > 0);
         }
-        send(QEvent::KeyRelease, FKeyTime + 100, false);
+        sendKey(key, QEvent::KeyRelease, FKeyTime + 100, false);
+    }
+
+    // 提示 on the board of the practice screen in front, tapped or by its key H.
+    void hint()
+    {
+        QWidget *button = nullptr;
+        if (Play24Frame && screen() == Play24Frame && Play24Frame->board())
+            button = Play24Frame->board()->btnHint;
+        else if (PlayPinshuFrame && screen() == PlayPinshuFrame && PlayPinshuFrame->board())
+            button = PlayPinshuFrame->board()->btnHint;
+        if (!button) {
+            tapSomething();
+        } else if (pick(2)) {
+            ++FHintTaps;
+            tap(button);
+        } else {
+            ++FHintKeys;
+            note(QStringLiteral("key H"));
+            pressKey(Qt::Key_H);
+        }
+    }
+
+    // From a practice screen the progress view opens by the counters row or the key P; in the
+    // view, a game, a span, 清除进度 answered either way, or 返回.
+    void progressView()
+    {
+        if (TPracticeFrame *practice = practiceInFront()) {
+            if (pick(2)) {
+                ++FViewByRow;
+                tap(practice->pnlCounters);
+            } else {
+                ++FViewByKey;
+                note(QStringLiteral("key P"));
+                pressKey(Qt::Key_P);
+            }
+            return;
+        }
+        auto *view = qobject_cast<TProgressFrame *>(screen());
+        if (!view) {
+            tapSomething();
+            return;
+        }
+        switch (pick(4)) {
+        case 0:
+            ++FGameSwitches;
+            tap(pick(2) ? view->btnGame24 : view->btnGamePs);
+            break;
+        case 1: {
+            ++FSpans;
+            TSkinButton *spans[] = {view->btnDays7, view->btnDays14, view->btnDays30};
+            tap(spans[pick(3)]);
+            break;
+        }
+        case 2:
+            tap(view->btnClearDays);
+            if (auto *box = qobject_cast<TMessageBoxFrame *>(screen())) {
+                const bool yes = pick(2);
+                ++(yes ? FDaysClearYes : FDaysClearNo);
+                if (QWidget *button = box->findChild<QWidget *>(yes ? "btnBox0" : "btnBox1"))
+                    tap(button);
+            }
+            break;
+        default:
+            tap(view->btnBack);
+        }
+    }
+
+    // The program ends as a logout ends it, by SIGTERM, and starts again on the same store.
+    void endAndStartAgain()
+    {
+        note(QStringLiteral("SIGTERM, start again"));
+        ++FRestarts;
+        std::raise(SIGTERM);
+        QDeadlineTimer deadline(30000);
+        while (FWindow->isVisible() && !deadline.hasExpired())
+            QTest::qWait(10);
+        if (FWindow->isVisible()) {
+            FEndingFailed = true;
+            return;
+        }
+        FApp.restart();
+        FWindow = &FApp.window();
+        new TEndOnSignal(FWindow);
+        FDays.started();
+        F24.rebase(FConfig, "24");
+        FSum.rebase(FConfig, "ps");
     }
 
     void changeTab()
@@ -319,6 +445,7 @@ private:
     }
 
     static constexpr int kSlideMs = 180;
+    static constexpr int kRestartOdds = 250; // one event in this many ends the program
     quint64 FKeyTime = 0; // time stamps of the monkey's key events
 
     // What one game went through, over the whole run.
@@ -344,6 +471,15 @@ private:
             lastRight = record.right;
             return newlySolved;
         }
+        // The program started again: the record holds the stored counters once the game's
+        // screen has loaded them.
+        void rebase(const QString &config, const char *prefix)
+        {
+            THistory24 stored;
+            loadHistory(config.toStdString(), prefix, stored);
+            lastCount = stored.count;
+            lastRight = stored.right;
+        }
     };
     TGameTally F24;
     TGameTally FSum;
@@ -357,10 +493,23 @@ private:
     QPointer<QWidget> FLastScreen;
     QPointer<TFramePinshu> FVerdictBoard; // the board and verdict of the display last seen
     int FVerdictShown = -1;
-    bool FSuccessShown = false;
+    QPointer<QWidget> FSuccessPicture; // the success picture last seen on show
+    // The monkey's own actions, for the report.
+    int FHintTaps = 0;
+    int FHintKeys = 0;
+    int FViewByRow = 0;
+    int FViewByKey = 0;
+    int FGameSwitches = 0;
+    int FSpans = 0;
+    int FDaysClearYes = 0;
+    int FDaysClearNo = 0;
+    int FRestarts = 0;
+    bool FEndingFailed = false;
 
-    TfrmMain &FWindow;
+    TAppFixture &FApp;
+    TfrmMain *FWindow;
     QString FConfig;
+    TDayWitness FDays;
     std::mt19937_64 FEngine;
     std::deque<QString> FRecent;
 };
@@ -404,6 +553,7 @@ void TMonkey::account()
         ++FScreenChanges;
         FLastScreen = screen();
     }
+    FDays.follow();
     // A new verdict display: the same board shows another picture, or another board shows one.
     TFramePinshu *board = PlayPinshuFrame ? PlayPinshuFrame->board() : nullptr;
     const int verdict = board && board->TimerShowResult->isEnabled()
@@ -412,13 +562,15 @@ void TMonkey::account()
         if (verdict == 0) {
             ++FTicks;
             ++FUncountedTicks;
+            FDays.solved(TPracticeGame::NumberSum);
         } else {
             ++FWrongVerdicts;
         }
     }
     FVerdictShown = verdict;
     FVerdictBoard = board;
-    if (historyPs) {
+    // A record holds the stored counters once its game's screen has loaded them.
+    if (historyPs && PlayPinshuFrame) {
         const int counted = FSum.follow(*historyPs);
         FUncountedTicks -= counted;
         if (FUncountedTicks < 0) {
@@ -427,15 +579,17 @@ void TMonkey::account()
         }
     }
 
-    // The 24-point success picture comes with the solve counted in the same tap.
-    const bool success = Play24Frame && Play24Frame->pnlOK->isVisible();
-    const int solved24 = history24 ? F24.follow(*history24) : 0;
-    if (success && !FSuccessShown) {
+    // The 24-point success picture comes with the solve counted in the same tap. It stays on
+    // show (not hidden) while another screen covers it.
+    QWidget *picture = Play24Frame && !Play24Frame->pnlOK->isHidden() ? Play24Frame->pnlOK : nullptr;
+    const int solved24 = history24 && Play24Frame ? F24.follow(*history24) : 0;
+    if (picture && picture != FSuccessPicture) {
         ++FSuccesses;
+        FDays.solved(TPracticeGame::Points24);
         if (solved24 != 1)
             ++FSuccessWithoutCount;
     }
-    FSuccessShown = success;
+    FSuccessPicture = picture;
 }
 
 QString TMonkey::coverage() const
@@ -445,11 +599,19 @@ QString TMonkey::coverage() const
                           "success pictures %9; screen changes %10")
         .arg(F24.dealt).arg(F24.solved).arg(F24.clearings)
         .arg(FSum.dealt).arg(FSum.solved).arg(FTicks).arg(FWrongVerdicts).arg(FSum.clearings)
-        .arg(FSuccesses).arg(FScreenChanges);
+        .arg(FSuccesses).arg(FScreenChanges)
+        + QStringLiteral("\n  提示 taps %1, H keys %2; progress view opened by the counters row "
+                         "%3, by P %4; games switched %5, spans chosen %6; 清除进度 是 %7, "
+                         "不要清除 %8; ended by SIGTERM and started again %9\n  ")
+              .arg(FHintTaps).arg(FHintKeys).arg(FViewByRow).arg(FViewByKey)
+              .arg(FGameSwitches).arg(FSpans).arg(FDaysClearYes).arg(FDaysClearNo).arg(FRestarts)
+        + FDays.report();
 }
 
 QString TMonkey::brokenRule()
 {
+    if (FEndingFailed)
+        return QStringLiteral("SIGTERM left the window open");
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
             return QStringLiteral("error box: ") + qobject_cast<QMessageBox *>(top)->text();
@@ -471,9 +633,12 @@ QString TMonkey::brokenRule()
         if (!leftovers.isEmpty())
             return QStringLiteral("temporary file left: ") + leftovers.join(", ");
         const std::string path = FConfig.toStdString();
-        const std::pair<const char *, const THistory24 *> games[] = {{"24", history24.get()},
-                                                                     {"ps", historyPs.get()}};
-        for (const auto &[prefix, record] : games) {
+        const std::tuple<const char *, const THistory24 *, bool> games[] = {
+            {"24", history24.get(), Play24Frame != nullptr},
+            {"ps", historyPs.get(), PlayPinshuFrame != nullptr}};
+        for (const auto &[prefix, record, loaded] : games) {
+            if (!loaded) // the record holds the stored counters once its screen loaded them
+                continue;
             THistory24 stored;
             loadHistory(path, prefix, stored);
             if (stored.right != record->right || stored.seconds != record->seconds
@@ -533,7 +698,7 @@ QString TMonkey::brokenRule()
         return QStringLiteral("sum: a ticked solve was never counted");
     if (FSuccessWithoutCount > 0)
         return QStringLiteral("24: a success picture without exactly one solve counted");
-    return {};
+    return FDays.brokenRule(screen());
 }
 
 } // namespace
@@ -564,7 +729,7 @@ void tst_Monkey::randomPlayKeepsEveryRule()
     setBoardRandomSource(&gameRandom);
     setPinshuRandomSource(&gameRandom);
     TAppFixture app;
-    TMonkey monkey(app.window(), app.programFile(QStringLiteral("Config.ini")), seed);
+    TMonkey monkey(app, seed);
 
     for (std::uint64_t event = 1; event <= events; ++event) {
         monkey.play();

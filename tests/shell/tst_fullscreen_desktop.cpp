@@ -4,175 +4,20 @@
 // The X tools (Xvfb, openbox, xdotool, xprop, xwininfo, ImageMagick's import) are the ones
 // scripts/setup.sh installs.
 
+#include "XDesktop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
+using namespace xdesktop;
 
 namespace {
 const QSize kSurface(359, 733);
-
-// Xvfb with one screen, and openbox on it if asked; both ended with the desktop.
-class TDesktop {
-public:
-    TDesktop(QSize screen, bool windowManager)
-    {
-        FServer.setProgram(QStringLiteral("Xvfb"));
-        FServer.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        FServer.setStandardErrorFile(QProcess::nullDevice());
-        FServer.start();
-        if (!FServer.waitForStarted())
-            return;
-        while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
-        }
-        const QByteArray number = FServer.readLine().trimmed();
-        if (number.isEmpty())
-            return;
-        FDisplay = QStringLiteral(":") + QString::fromLatin1(number);
-        if (!windowManager) {
-            FReady = true;
-            return;
-        }
-        FManager.setProcessEnvironment(environment());
-        FManager.setStandardOutputFile(QProcess::nullDevice());
-        FManager.setStandardErrorFile(QProcess::nullDevice());
-        FManager.start(QStringLiteral("openbox"), {});
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && !FReady) {
-            FReady = run(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                                   QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                         .contains("window id");
-            if (!FReady)
-                QTest::qWait(50);
-        }
-    }
-    ~TDesktop()
-    {
-        for (QProcess *process : {&FManager, &FServer}) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished();
-            }
-        }
-    }
-
-    bool ready() const { return FReady; }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), FDisplay);
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return env;
-    }
-
-    // What a tool run on this display prints.
-    QByteArray run(const QString &tool, const QStringList &arguments) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(tool, arguments);
-        process.waitForFinished(20000);
-        return process.readAllStandardOutput();
-    }
-
-private:
-    QProcess FServer;
-    QProcess FManager;
-    QString FDisplay;
-    bool FReady = false;
-};
-
-// The program's window on a desktop, seen through the X tools as a window manager sees it.
-class TProgramWindow {
-public:
-    explicit TProgramWindow(const TDesktop &desktop) : FDesktop(desktop) {}
-
-    bool find()
-    {
-        QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            const QByteArray found = FDesktop.run(
-                QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--class"), QStringLiteral("tallyo")});
-            if (!found.trimmed().isEmpty()) {
-                FId = QString::fromLatin1(found.split('\n').first().trimmed());
-                return true;
-            }
-            QTest::qWait(100);
-        }
-        return false;
-    }
-
-    // Where the window's client area is on the screen.
-    QRect geometry() const
-    {
-        const QString info = QString::fromLatin1(
-            FDesktop.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), FId}));
-        const auto field = [&info](const char *name) {
-            const QRegularExpression line(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)"));
-            return line.match(info).captured(1).toInt();
-        };
-        return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                     field("Width"), field("Height"));
-    }
-
-    // Whether the window manager keeps the window in its full-screen state.
-    bool fullScreenState() const
-    {
-        return FDesktop
-            .run(QStringLiteral("xprop"), {QStringLiteral("-id"), FId, QStringLiteral("_NET_WM_STATE")})
-            .contains("_NET_WM_STATE_FULLSCREEN");
-    }
-
-    void pressF11() const
-    {
-        FDesktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), FId});
-        FDesktop.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F11")});
-    }
-
-    void move(QPoint to) const
-    {
-        FDesktop.run(QStringLiteral("xdotool"),
-                     {QStringLiteral("windowmove"), QStringLiteral("--sync"), FId,
-                      QString::number(to.x()), QString::number(to.y())});
-    }
-
-    QImage screen() const
-    {
-        return QImage::fromData(FDesktop.run(QStringLiteral("import"),
-                                             {QStringLiteral("-window"), QStringLiteral("root"),
-                                              QStringLiteral("png:-")}));
-    }
-
-private:
-    const TDesktop &FDesktop;
-    QString FId;
-};
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
 
 // The screen is filled by the program: no pixel of the bare (black) X screen shows anywhere on
 // its border, where the margins lie.
@@ -231,7 +76,7 @@ void tst_FullScreenDesktop::fullScreenHoldsAndComesBack()
     QFETCH(bool, windowManager);
     QFETCH(bool, startFullScreen);
     TDesktop desktop(screen, windowManager);
-    QVERIFY(desktop.ready());
+    QVERIFY2(desktop.ready(), qPrintable(desktop.failure()));
     // A copy of the program in a folder of its own keeps its store there.
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("tallyo"));

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QTest>
 
-TAppFixture::TAppFixture(bool signIn, TCues cues)
+TAppFixture::TAppFixture(bool signIn, TCues cues) : FSignIn(signIn)
 {
     setProgramFolder(FFolder.path().toStdString());
     TfrmMain::setSwitchDuration(0);
@@ -30,10 +30,24 @@ TAppFixture::TAppFixture(bool signIn, TCues cues)
             [] { return loadCuePlayer(QStringLiteral(TALLYO_SOUND_MODULE_DIR)); });
     else
         TSoundCues::setPlayerMaker([] { return std::make_unique<TFakeCuePlayer>(); });
+    startWindow();
+}
+
+void TAppFixture::restart()
+{
+    FWindow.reset();
+    history24.reset();
+    historyPs.reset();
+    setupTabKind = false;
+    startWindow();
+}
+
+void TAppFixture::startWindow()
+{
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
     FWindow->cuePlayer(); // as after the first tap of a running program
-    if (signIn) {
+    if (FSignIn) {
         // Signed in here; the sign-in screen's own half-second timer would sign in once more
         // in the middle of a slow test and bring the home screen back.
         FrameLogin->Timer1->setEnabled(false);

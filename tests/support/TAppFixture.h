@@ -23,6 +23,11 @@ public:
     explicit TAppFixture(bool signIn = true, TCues cues = TCues::Fake);
     ~TAppFixture();
 
+    // The program starts again on the same program folder, as after it ended: the window with
+    // its screens and the counters records go as they stand (end the window first, as the
+    // program ends it), and a fresh window starts as the first one did.
+    void restart();
+
     TfrmMain &window() const { return *FWindow; }
     // The window's cue player; none with the real sound module.
     TFakeCuePlayer *fakeCues() const;
@@ -32,6 +37,9 @@ public:
     QByteArray configBytes() const;
 
 private:
+    void startWindow();
+
+    bool FSignIn;
     QTemporaryDir FFolder;
     std::unique_ptr<TfrmMain> FWindow;
 };

@@ -1,0 +1,204 @@
+#pragma once
+// A desktop of a test's own for the real program: Xvfb on a display it picks itself (so tests
+// running beside it never share one), openbox on it if asked, and the program's window seen
+// and driven through the X tools as a window manager and a user meet it. The tools (Xvfb,
+// openbox, xdotool, xprop, xwininfo, ImageMagick's import) are the ones scripts/setup.sh
+// installs.
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+namespace xdesktop {
+
+// Xvfb with one screen, and openbox on it if asked; both ended with the desktop. Each is given
+// half a minute to come up on a busy machine.
+class TDesktop {
+public:
+    TDesktop(QSize screen, bool windowManager)
+    {
+        FServer.setProgram(QStringLiteral("Xvfb"));
+        FServer.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        FServer.setStandardErrorFile(QProcess::nullDevice());
+        FServer.start();
+        FFailure = QStringLiteral("Xvfb gave no display");
+        if (!FServer.waitForStarted())
+            return;
+        while (!FServer.canReadLine() && FServer.waitForReadyRead(kPatienceMs)) {
+        }
+        const QByteArray number = FServer.readLine().trimmed();
+        if (number.isEmpty())
+            return;
+        FDisplay = QStringLiteral(":") + QString::fromLatin1(number);
+        FFailure.clear();
+        if (!windowManager) {
+            FReady = true;
+            return;
+        }
+        FManager.setProcessEnvironment(environment());
+        FManager.setStandardOutputFile(QProcess::nullDevice());
+        FManager.setStandardErrorFile(QProcess::nullDevice());
+        FManager.start(QStringLiteral("openbox"), {});
+        QDeadlineTimer deadline(kPatienceMs);
+        while (!deadline.hasExpired() && !FReady) {
+            FReady = run(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                   QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                         .contains("window id");
+            if (!FReady)
+                QTest::qWait(50);
+        }
+        if (!FReady)
+            FFailure = QStringLiteral("openbox did not come up on %1").arg(FDisplay);
+    }
+    ~TDesktop()
+    {
+        for (QProcess *process : {&FManager, &FServer}) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    bool ready() const { return FReady; }
+    // Why the desktop is not ready.
+    const QString &failure() const { return FFailure; }
+    // The X display's name, ":N".
+    const QString &display() const { return FDisplay; }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), FDisplay);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }
+
+    // What a tool run on this display prints.
+    QByteArray run(const QString &tool, const QStringList &arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(tool, arguments);
+        process.waitForFinished(20000);
+        return process.readAllStandardOutput();
+    }
+
+private:
+    static constexpr int kPatienceMs = 30000;
+
+    QProcess FServer;
+    QProcess FManager;
+    QString FDisplay;
+    QString FFailure;
+    bool FReady = false;
+};
+
+// The program's window on a desktop, seen through the X tools as a window manager sees it.
+class TProgramWindow {
+public:
+    explicit TProgramWindow(const TDesktop &desktop) : FDesktop(desktop) {}
+
+    bool find()
+    {
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            const QByteArray found = FDesktop.run(
+                QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--class"), QStringLiteral("tallyo")});
+            if (!found.trimmed().isEmpty()) {
+                FId = QString::fromLatin1(found.split('\n').first().trimmed());
+                return true;
+            }
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    // The X id of the window, in decimal.
+    const QString &id() const { return FId; }
+
+    // Where the window's client area is on the screen.
+    QRect geometry() const
+    {
+        const QString info = QString::fromLatin1(
+            FDesktop.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), FId}));
+        const auto field = [&info](const char *name) {
+            const QRegularExpression line(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)"));
+            return line.match(info).captured(1).toInt();
+        };
+        return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                     field("Width"), field("Height"));
+    }
+
+    // Whether the window manager keeps the window in its full-screen state.
+    bool fullScreenState() const
+    {
+        return FDesktop
+            .run(QStringLiteral("xprop"), {QStringLiteral("-id"), FId, QStringLiteral("_NET_WM_STATE")})
+            .contains("_NET_WM_STATE_FULLSCREEN");
+    }
+
+    void pressF11() const
+    {
+        FDesktop.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), FId});
+        FDesktop.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F11")});
+    }
+
+    // A click of the left button at `spot` of the window's client area.
+    void click(QPoint spot) const
+    {
+        FDesktop.run(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QStringLiteral("--window"), FId,
+                      QString::number(spot.x()), QString::number(spot.y()),
+                      QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    void move(QPoint to) const
+    {
+        FDesktop.run(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowmove"), QStringLiteral("--sync"), FId,
+                      QString::number(to.x()), QString::number(to.y())});
+    }
+
+    // What the whole screen shows.
+    QImage screen() const { return picture(QStringLiteral("root")); }
+    // What the window's client area shows.
+    QImage picture() const { return picture(FId); }
+
+private:
+    QImage picture(const QString &window) const
+    {
+        return QImage::fromData(FDesktop.run(QStringLiteral("import"),
+                                             {QStringLiteral("-window"), window,
+                                              QStringLiteral("png:-")}));
+    }
+
+    const TDesktop &FDesktop;
+    QString FId;
+};
+
+// Polls `condition` until it holds or `timeoutMs` have gone by.
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+} // namespace xdesktop
