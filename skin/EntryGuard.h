@@ -1,22 +1,23 @@
 #pragma once
-// The guard where Qt's event loop enters our code. Qt Widgets is built without unwinding
-// through its frames, so an exception must never leave an entry: it is caught there, its text
-// goes to the error sink the program installs (the shell shows it in the error box), and the
-// event loop goes on with the next event.
+// The guard where Qt's event loop enters our code. Qt Widgets is built without exception
+// support and unwinding through its frames is undefined, so an exception must never leave an
+// entry: it is caught there, its text goes to the error sink the program installs (the shell
+// shows it in the error box), and the event loop goes on with the next event.
 //
 // An entry is a slot called by a signal (connect), a timer's tick (TSkinTimer guards its own),
 // a single shot or queued call, an event handler (an *Event override) or an event filter.
 // It is guarded when it can run game, store or screen-building code: a model's rules, a read
 // or write of the store, a screen made, loaded, shown or hidden. Entries that only lay out,
-// draw or restyle controls are not guarded. TApplication::notify still catches as a last
-// resort; with every entry guarded it never has to.
+// draw or restyle controls are not guarded. The application object's notify still catches as
+// the last resort; with every such entry guarded it never has to.
 //
 //   connect(btnPlay, &TSkinButton::clicked, this, guarded(this, &TScreen::btnPlayClick));
 //   connect(card, &TSkinButton::clicked, this, guarded([this, card] { cardClick(card); }));
 //   void TScreen::showEvent(QShowEvent *event) { guardEntry([&] { ... }); }
 //
 // A slot may take fewer arguments than its signal sends: the adapter takes the slot's own
-// arguments, and Qt drops the ones it does not take.
+// arguments, and Qt drops the ones it does not take. The receiver is the connection's context
+// too, so the connection ends with it.
 
 #include <QString>
 
