@@ -6,6 +6,7 @@
 #include "TPracticeDays.h"
 #include "uDM.h"
 
+#include "EntryGuard.h"
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
 #include "SkinListBox.h"
@@ -96,10 +97,10 @@ void TPlayPinshuFrame::buildSetupPanel()
         placeInSetupBox(level.button, QRectF(lefts[column], 41, 68, 46));
         ++column;
     }
-    connect(btnDifficulty1, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty1Click);
-    connect(btnDifficulty2, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty2Click);
-    connect(btnDifficulty3, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty3Click);
-    connect(btnDifficulty4, &TSkinButton::clicked, this, &TPlayPinshuFrame::btnDifficulty4Click);
+    connect(btnDifficulty1, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty1Click));
+    connect(btnDifficulty2, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty2Click));
+    connect(btnDifficulty3, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty3Click));
+    connect(btnDifficulty4, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty4Click));
 
     chkAutoNext = optionBox(pnlSetupBox, "chkAutoNext", QStringLiteral("自动换题"));
     chkVoice = optionBox(pnlSetupBox, "chkVoice", QStringLiteral("播放音效"));

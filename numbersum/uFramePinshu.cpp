@@ -8,6 +8,7 @@
 #include "ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "EntryGuard.h"
 #include "Hint.h"
 #include "KeyTaps.h"
 #include "SkinAccessible.h"
@@ -110,7 +111,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
         card->setTag(position);
         card->setAutoPush(true);
         card->setMaterial(card1_Material);
-        connect(card, &TSkinButton::clicked, this, [this, card] { card1Click(card); });
+        connect(card, &TSkinButton::clicked, this, guarded([this, card] { card1Click(card); }));
         cardKeys->add(card);
         *cards[position] = card;
     }
@@ -120,7 +121,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     btnHint->setObjectName(QStringLiteral("btnHint"));
     btnHint->setLook(TSkinButtonLook::solid(kHintColour, 18));
     actOnceOnDoubleTap(btnHint);
-    connect(btnHint, &TSkinButton::clicked, this, &TFramePinshu::btnHintClick);
+    connect(btnHint, &TSkinButton::clicked, this, guarded(this, &TFramePinshu::btnHintClick));
 
     // Keys 1-6 tap the cards, H the hint button.
     auto *keys = new TKeyTaps(this);
@@ -132,7 +133,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     TimerShowResult->setObjectName(QStringLiteral("TimerShowResult"));
     connect(TimerShowResult, &TSkinTimer::timeout, this, &TFramePinshu::TimerShowResultTimer);
 
-    connect(pnlMask, &TSkinPanel::clicked, this, &TFramePinshu::pnlMaskClick);
+    connect(pnlMask, &TSkinPanel::clicked, this, guarded(this, &TFramePinshu::pnlMaskClick));
     connect(pnlCards, &TSkinPanel::resized, this, &TFramePinshu::layoutCards);
 
     resize(kDesignWidth, kDesignHeight);

@@ -1,5 +1,7 @@
 #include "EndOnSignal.h"
 
+#include "EntryGuard.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -36,7 +38,7 @@ TEndOnSignal::TEndOnSignal(QWidget *window) : QObject(window), FWindow(window)
     }
     gWriteEnd = FPipe[1];
     FNotifier = new QSocketNotifier(FPipe[0], QSocketNotifier::Read, this);
-    connect(FNotifier, &QSocketNotifier::activated, this, &TEndOnSignal::end);
+    connect(FNotifier, &QSocketNotifier::activated, this, guarded(this, &TEndOnSignal::end));
     struct sigaction action{};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);

@@ -2,6 +2,8 @@
 
 #include "WindowEvents.h"
 
+#include "EntryGuard.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -15,7 +17,7 @@ TFirstPaint::TFirstPaint(QWidget *window) : QObject(window), FWindow(window)
 void TFirstPaint::afterFirstPaint(std::function<void()> work)
 {
     if (FPainted)
-        QTimer::singleShot(0, this, std::move(work));
+        QTimer::singleShot(0, this, guarded(std::move(work)));
     else
         FWork.push_back(std::move(work));
 }
@@ -27,9 +29,9 @@ bool TFirstPaint::eventFilter(QObject *watched, QEvent *event)
     FPainted = true;
     qApp->removeEventFilter(this);
     // After this paint, once the frame has gone to the screen.
-    QTimer::singleShot(0, this, [work = std::exchange(FWork, {})] {
+    QTimer::singleShot(0, this, guarded([work = std::exchange(FWork, {})] {
         for (const auto &task : work)
             task();
-    });
+    }));
     return false;
 }

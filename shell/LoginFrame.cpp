@@ -4,6 +4,7 @@
 #include "ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "EntryGuard.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinEdit.h"
@@ -100,7 +101,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     btnLogin = new TSkinButton(QStringLiteral("登录"), sbcClient);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
     btnLogin->setLook(TSkinButtonLook::solid(TSkinPalette::DodgerBlue, 18));
-    connect(btnLogin, &TSkinButton::clicked, this, &TFrameLogin::btnLoginClick);
+    connect(btnLogin, &TSkinButton::clicked, this, guarded(this, &TFrameLogin::btnLoginClick));
 
     SkinFMXButton4 = makeLinkButton(sbcClient, "SkinFMXButton4", QStringLiteral("忘记密码"));
     SkinFMXButton5 = makeLinkButton(sbcClient, "SkinFMXButton5", QStringLiteral("注册"));

@@ -5,6 +5,7 @@
 #include "ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "EntryGuard.h"
 #include "SkinAnnounce.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
@@ -108,7 +109,7 @@ TFrameMain::TFrameMain(QWidget *owner)
     addEmptyNotice(tsCheck);
     addEmptyNotice(tsMyinfo);
     connect(pcMain, &TSkinPageControl::changing, this, &TFrameMain::pcMainChanging);
-    connect(pcMain, &TSkinPageControl::changed, this, &TFrameMain::pcMainChange);
+    connect(pcMain, &TSkinPageControl::changed, this, guarded(this, &TFrameMain::pcMainChange));
 
     createHistoryRecords();
 

@@ -7,6 +7,7 @@
 #include "uDM.h"
 #include "ufrmMain.h"
 
+#include "EntryGuard.h"
 #include "LabelRow.h"
 #include "MessageBoxFrame.h"
 #include "SkinAnnounce.h"
@@ -135,7 +136,7 @@ protected:
         if (key->key() != Qt::Key_P || key->isAutoRepeat() || key->modifiers() != Qt::NoModifier
             || !frmMain || frmMain->currentFrame() != FScreen)
             return false;
-        openProgress(FGame);
+        guardEntry([this] { openProgress(FGame); });
         return true;
     }
 
@@ -150,7 +151,7 @@ void openProgressOnTap(TPracticeFrame *screen)
 {
     const TPracticeGame game = screen->practiceGame();
     QObject::connect(screen, &TPracticeFrame::countersTapped, screen,
-                     [game] { openProgress(game); });
+                     guarded([game] { openProgress(game); }));
     screen->pnlCounters->setCursor(Qt::PointingHandCursor);
     screen->pnlCounters->setToolTip(QStringLiteral("练习进度（P）"));
     new TProgressKey(screen, game);
@@ -215,7 +216,7 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     int column = 0;
     for (TSkinButton *days : {btnDays7, btnDays14, btnDays30}) {
         FLayout.place(days, QRect(12 + 114 * column++, 104, 108, 32));
-        connect(days, &TSkinButton::clicked, this, &TProgressFrame::btnDaysClick);
+        connect(days, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnDaysClick));
     }
     btnDays7->setTag(7);
     btnDays14->setTag(14);
@@ -247,11 +248,11 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     FLayout.place(btnExport, QRect(12, 682, 164, 42));
     FLayout.place(btnClearDays, QRect(184, 682, 164, 42));
 
-    connect(btnBack, &TSkinButton::clicked, this, &TProgressFrame::btnBackClick);
-    connect(btnGame24, &TSkinButton::clicked, this, &TProgressFrame::btnGameClick);
-    connect(btnGamePs, &TSkinButton::clicked, this, &TProgressFrame::btnGameClick);
-    connect(btnExport, &TSkinButton::clicked, this, &TProgressFrame::btnExportClick);
-    connect(btnClearDays, &TSkinButton::clicked, this, &TProgressFrame::btnClearDaysClick);
+    connect(btnBack, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnBackClick));
+    connect(btnGame24, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnGameClick));
+    connect(btnGamePs, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnGameClick));
+    connect(btnExport, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnExportClick));
+    connect(btnClearDays, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnClearDaysClick));
     resize(kDesignSize);
 }
 
@@ -324,9 +325,11 @@ void TProgressFrame::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    const TDate today = localToday();
-    const TDayTotals week = addedUp(practiceWindow(daysOf(FGame, today), today, 7));
-    announce(this, summary(gameName(FGame) + QStringLiteral("练习进度。本周"), week));
+    guardEntry([this] {
+        const TDate today = localToday();
+        const TDayTotals week = addedUp(practiceWindow(daysOf(FGame, today), today, 7));
+        announce(this, summary(gameName(FGame) + QStringLiteral("练习进度。本周"), week));
+    });
 }
 
 void TProgressFrame::hideEvent(QHideEvent *event)

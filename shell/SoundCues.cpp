@@ -4,6 +4,8 @@
 #include "WindowEvents.h"
 #include "uDM.h"
 
+#include "EntryGuard.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -83,7 +85,7 @@ bool TSoundCues::eventFilter(QObject *watched, QEvent *event)
     if (FState == TState::NotMadeYet && isInput(*event) && goesToWindow(watched, FWindow)) {
         FState = TState::Due;
         qApp->removeEventFilter(this);
-        QTimer::singleShot(kStartAfterFirstInputMs, this, &TSoundCues::makePlayer);
+        QTimer::singleShot(kStartAfterFirstInputMs, this, guarded(this, &TSoundCues::makePlayer));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "ufrmMain.h"
+#include "EntryGuard.h"
 #include "SkinStyle.h"
 #include "SkinTheme.h"
 
@@ -17,6 +18,7 @@ TApplication::TApplication(int &argc, char **argv)
     font.setFamilies(skinFont(1).families());
     setFont(font);
     installSkinStyle();
+    showEntryErrors();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
@@ -24,12 +26,16 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
+        qWarning("unguarded entry: %s", error.what());
         showError(QString::fromUtf8(error.what()));
     } catch (...) {
+        qWarning("unguarded entry");
         showError(QStringLiteral("Unknown error"));
     }
     return false;
 }
+
+void TApplication::showEntryErrors() { setEntryErrorHandler(&TApplication::showError); }
 
 void TApplication::showError(const QString &text)
 {

@@ -1,7 +1,6 @@
 #pragma once
-// The application object. An exception that leaves an event handler (a refused write of
-// Config.ini, say) must not end the program: it is caught here, its text is shown in a
-// non-blocking error box, and the program goes on.
+// The application object. Errors are caught where Qt enters our code (EntryGuard.h) and shown
+// here, in a non-blocking error box; the program goes on.
 
 #include <QApplication>
 #include <QString>
@@ -12,8 +11,13 @@ class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);
 
+    // The last resort: an exception that an entry failed to catch has unwound through Qt's
+    // frames, which Qt does not support; it is still shown rather than end the program.
     bool notify(QObject *receiver, QEvent *event) override;
 
     // Shows `text` in an error box over the main window without waiting for it.
     static void showError(const QString &text);
+    // Makes the entry guard show what it catches with showError. The constructor does it;
+    // tests that run without this application object call it.
+    static void showEntryErrors();
 };

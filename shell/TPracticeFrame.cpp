@@ -5,6 +5,7 @@
 #include "uDM.h"
 #include "ufrmMain.h"
 
+#include "EntryGuard.h"
 #include "KeyTaps.h"
 #include "LabelRow.h"
 #include "MessageBoxFrame.h"
@@ -259,7 +260,7 @@ void TPracticeFrame::buildToolbar()
     pnlTopToolbar->setObjectName(QStringLiteral("pnlTopToolbar"));
     pnlTopToolbar->setFillColor(TSkinPalette::Aqua);
     btnBack = solidButton(pnlTopToolbar, "btnBack", QStringLiteral("退出"), TSkinPalette::Coral, 15);
-    connect(btnBack, &TSkinButton::clicked, this, &TPracticeFrame::btnBackClick);
+    connect(btnBack, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnBackClick));
 }
 
 void TPracticeFrame::buildTop(const TPracticeLook &look)
@@ -298,9 +299,9 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
         actOnceOnDoubleTap(command.button);
         fill(command.panel, command.button);
     }
-    connect(btnPlayNew, &TSkinButton::clicked, this, &TPracticeFrame::btnPlayNewClick);
-    connect(btnShowAnswer, &TSkinButton::clicked, this, &TPracticeFrame::btnShowAnswerClick);
-    connect(btnSetup, &TSkinButton::clicked, this, &TPracticeFrame::btnSetupClick);
+    connect(btnPlayNew, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnPlayNewClick));
+    connect(btnShowAnswer, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnShowAnswerClick));
+    connect(btnSetup, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnSetupClick));
     auto *keys = new TKeyTaps(this);
     keys->bind(Qt::Key_Return, btnPlayNew);
     keys->bind(Qt::Key_Enter, btnPlayNew);
@@ -346,17 +347,17 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     pnlSetupBox = whitePanel(pnlMainSetup, "pnlSetupBox");
     btnClearHistory = solidButton(pnlSetupBox, "btnClearHistory", look.clearCaption,
                                   TSkinPalette::RoyalBlue, 13);
-    connect(btnClearHistory, &TSkinButton::clicked, this, &TPracticeFrame::btnClearHistoryClick);
+    connect(btnClearHistory, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnClearHistoryClick));
     btnSetupOK = solidButton(pnlSetupBox, "btnSetupOK", QStringLiteral("确 定"),
                              TSkinPalette::Green, 16);
     placeInSetupBox(btnSetupOK, kSetupOKRect);
-    connect(btnSetupOK, &TSkinButton::clicked, this, &TPracticeFrame::btnSetupOKClick);
+    connect(btnSetupOK, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnSetupOKClick));
     btnSetupCancel = solidButton(pnlSetupBox, "btnSetupCancel", QStringLiteral("取 消"),
                                  TSkinPalette::Grey, 16);
     placeInSetupBox(btnSetupCancel, kSetupCancelRect);
     for (TSkinButton *command : {btnClearHistory, btnSetupOK, btnSetupCancel})
         actOnceOnDoubleTap(command);
-    connect(btnSetupCancel, &TSkinButton::clicked, this, &TPracticeFrame::btnSetupCancelClick);
+    connect(btnSetupCancel, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnSetupCancelClick));
 
     pnlHelp = whitePanel(pnlMainSetup, "pnlHelp");
     memoHelp = new QTextEdit(pnlHelp);

@@ -9,6 +9,7 @@
 #include "TPracticeFrame.h"
 #include "WindowEvents.h"
 
+#include "EntryGuard.h"
 #include "SkinFocus.h"
 #include "SkinScreens.h"
 
@@ -57,14 +58,16 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (FShownOnce || event->spontaneous())
         return;
     FShownOnce = true;
-    ShowFrame(FrameLogin);
+    guardEntry([this] { ShowFrame(FrameLogin); });
 }
 
 // Closing the window ends the program: what was played is booked on its day first.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    TPracticeFrame::bookEveryDay();
-    FSoundCues->release();
+    guardEntry([this] {
+        TPracticeFrame::bookEveryDay();
+        FSoundCues->release();
+    });
     QWidget::closeEvent(event);
 }
 
@@ -204,10 +207,10 @@ void TfrmMain::HideFrame(QWidget *screen)
     FBeingHidden.insert(screen);
     screen->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPointer<QWidget> guard(screen);
-    QTimer::singleShot(gSwitchDuration, this, [this, guard] {
+    QTimer::singleShot(gSwitchDuration, this, guarded([this, guard] {
         if (guard)
             finishHiding(guard);
-    });
+    }));
 }
 
 void TfrmMain::finishHiding(QWidget *screen)
@@ -308,7 +311,10 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    HideFrame();
-    ReturnFrame();
+    // Leaving a practice screen books its day.
+    guardEntry([this] {
+        HideFrame();
+        ReturnFrame();
+    });
     event->accept(); // consumed
 }

@@ -1,5 +1,6 @@
 #include "MessageBoxFrame.h"
 
+#include "EntryGuard.h"
 #include "FrameNavigator.h"
 #include "SkinAccessible.h"
 #include "SkinButton.h"
@@ -121,7 +122,7 @@ void TMessageBoxFrame::setButtons(const QStringList &captions)
         button->setObjectName(QStringLiteral("btnBox%1").arg(index));
         button->setLook(TSkinButtonLook::solid(index == 0 ? TSkinPalette::Coral : TSkinPalette::RoyalBlue, 17));
         button->setMinimumHeight(42);
-        connect(button, &TSkinButton::clicked, this, [this, caption] { answer(caption); });
+        connect(button, &TSkinButton::clicked, this, guarded([this, caption] { answer(caption); }));
         FButtonRow->addWidget(button);
         // The safe answer takes the focus: the last button, as the first is the affirmative one.
         setArrivalFocus(this, button);
@@ -143,12 +144,13 @@ void TMessageBoxFrame::answer(const QString &caption)
         const TScreenChange change(this);
         hide();
     }
+    // Freed later, whatever the rest throws.
+    deleteLater();
     if (FNavigator)
         FNavigator->returnFrame();
     const TAnswerHandler handler = std::exchange(FOnAnswer, nullptr);
     if (handler)
         handler(this);
-    deleteLater();
 }
 
 void TMessageBoxFrame::hideEvent(QHideEvent *event)

@@ -1,5 +1,6 @@
 #include "SkinAnnounce.h"
 
+#include "EntryGuard.h"
 #include "SkinAccessible.h"
 #include "SkinScreens.h"
 
@@ -7,6 +8,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const char *const kAnnouncedProperty = "skinAnnounced";
@@ -125,18 +127,19 @@ void TSkinLiveRegion::queue(QWidget *source, std::function<QString()> text)
     }
     FPending.append({source, std::move(text)});
     if (FPending.size() == 1) // one message for the whole turn of the event loop
-        QMetaObject::invokeMethod(this, &TSkinLiveRegion::speak, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, guarded(this, &TSkinLiveRegion::speak), Qt::QueuedConnection);
 }
 
 void TSkinLiveRegion::speak()
 {
     // A source gone from view by now (a screen passed through at once) has nothing to say.
+    // The texts come from the screens: taken first, so one that throws ends only this turn's.
+    const auto pending = std::exchange(FPending, {});
     QStringList said;
-    for (const auto &[source, text] : std::as_const(FPending)) {
+    for (const auto &[source, text] : pending) {
         if (source && source->isVisible())
             said << text().trimmed();
     }
-    FPending.clear();
     QStringList pieces;
     for (const QString &piece : std::as_const(said)) {
         const bool within = std::any_of(said.cbegin(), said.cend(), [&piece](const QString &other) {

@@ -1,11 +1,13 @@
 #include "SkinTimer.h"
 
+#include "EntryGuard.h"
+
 TSkinTimer::TSkinTimer(QObject *parent) : TSkinTimer(1000, parent) {}
 
 TSkinTimer::TSkinTimer(int intervalMs, QObject *parent) : QObject(parent)
 {
     FTimer.setInterval(intervalMs);
-    connect(&FTimer, &QTimer::timeout, this, &TSkinTimer::timeout);
+    connect(&FTimer, &QTimer::timeout, this, guarded(this, &TSkinTimer::timeout));
 }
 
 void TSkinTimer::setEnabled(bool enabled)

@@ -6,6 +6,8 @@
 // A repeating user-interface timer switched by `setEnabled`. Enabling a
 // timer that already runs leaves its period alone (QTimer::start would
 // restart it); disabling stops it. Handlers often disable it to fire once.
+// A tick is an entry of our code: whatever a handler of `timeout` throws is caught and
+// reported there (EntryGuard.h).
 class TSkinTimer : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "uDM.h"
 
 #include "TallyoPictures.h"
+#include "EntryGuard.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
@@ -102,7 +103,7 @@ void TPlay24Frame::buildAnswerPanel()
     btnHideAnswer->setFixedSize(kHideAnswerSize);
     actOnceOnDoubleTap(btnHideAnswer);
     row->addWidget(btnHideAnswer);
-    connect(btnHideAnswer, &TSkinButton::clicked, this, &TPlay24Frame::btnShowAnswerClick);
+    connect(btnHideAnswer, &TSkinButton::clicked, this, guarded(this, &TPlay24Frame::btnShowAnswerClick));
 
     QVBoxLayout *column = answerLayout();
     column->setContentsMargins(12, 12, 12, 12);

@@ -4,6 +4,7 @@
 #include "ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "EntryGuard.h"
 #include "SkinButton.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
@@ -75,7 +76,7 @@ TFrameP24setup::TFrameP24setup(QWidget *owner)
     btn2PK->setEnabled(false);
     btnTeamPK->setEnabled(false);
     btnTeamMake->setEnabled(false);
-    connect(btnPlay, &TSkinButton::clicked, this, &TFrameP24setup::btnPlayClick);
+    connect(btnPlay, &TSkinButton::clicked, this, guarded(this, &TFrameP24setup::btnPlayClick));
 
     pnlSetTitle->move(qRound((width() - pnlSetTitle->width()) / 2.0), 190);
     pnlMenu->move(qRound((width() - pnlMenu->width()) / 2.0), 340);

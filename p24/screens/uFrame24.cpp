@@ -9,6 +9,7 @@
 #include "ufrmMain.h"
 
 #include "TallyoPictures.h"
+#include "EntryGuard.h"
 #include "KeyTaps.h"
 #include "MultiColorLabel.h"
 #include "SkinAccessible.h"
@@ -168,7 +169,7 @@ TFrame24::TFrame24(QWidget *owner)
         auto *card = new TCardSlot(slot, imglistCardback, this);
         FLayout.place(card, QRect(16 + 128 * (slot % 3), slot < 3 ? 16 : 280, kCardWidth,
                                   kCardHeight));
-        connect(card->pnlSub, &TSkinPanel::clicked, this, &TFrame24::CardClick);
+        connect(card->pnlSub, &TSkinPanel::clicked, this, guarded(this, &TFrame24::CardClick));
         connect(card->pnlSub, &TSkinPanel::resized, this, &TFrame24::pnlSub1Resize);
         cardKeys->add(card->pnlSub);
         pnlCard[size_t(slot)] = card;
@@ -209,7 +210,7 @@ TFrame24::TFrame24(QWidget *owner)
         op.overlay->setCornerRadius(TSkinMetrics::CornerRadius);
         op.overlay->setTag(code);
         op.overlay->setAccessibleName(toQString(operatorWord(code)));
-        connect(op.overlay, &TSkinPanel::clicked, this, &TFrame24::pnlGrayAddClick);
+        connect(op.overlay, &TSkinPanel::clicked, this, guarded(this, &TFrame24::pnlGrayAddClick));
         operatorKeys->add(op.overlay);
         FOpButtons[index] = op.button;
         FOpImages[index] = op.image;
@@ -248,7 +249,7 @@ TFrame24::TFrame24(QWidget *owner)
     btnRegain->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, 18));
     btnRegain->setIconList(imglistRegain, 0);
     FLayout.place(btnRegain, QRect(0, 0, kOpSide, kOpSide));
-    connect(btnRegain, &TSkinButton::clicked, this, &TFrame24::btnRegainClick);
+    connect(btnRegain, &TSkinButton::clicked, this, guarded(this, &TFrame24::btnRegainClick));
 
     btnHint = new TSkinButton(QStringLiteral("提示"), this);
     btnHint->setObjectName(QStringLiteral("btnHint"));
@@ -257,7 +258,7 @@ TFrame24::TFrame24(QWidget *owner)
     btnHint->setLook(hintLook);
     FLayout.place(btnHint, kHintButtonRect);
     actOnceOnDoubleTap(btnHint);
-    connect(btnHint, &TSkinButton::clicked, this, &TFrame24::btnHintClick);
+    connect(btnHint, &TSkinButton::clicked, this, guarded(this, &TFrame24::btnHintClick));
 
     pnlMsg = new TSkinPanel(SkinFMXPanel11);
     pnlMsg->setObjectName(QStringLiteral("pnlMsg"));

@@ -76,6 +76,7 @@ private slots:
     void countersAndSeconds_data();
     void countersAndSeconds();
     void answersCloseThePuzzleUntilTheNextDeal();
+    void aDealThatThrowsCountsNothing();
     void theDayTallyKeepsWhatClearingForgets();
     void theChosenLevelDealsTheNextPuzzle_data();
     void theChosenLevelDealsTheNextPuzzle();
@@ -285,6 +286,21 @@ void TestPuzzleInPlay::answersCloseThePuzzleUntilTheNextDeal()
     QVERIFY(f.play.isOpen());
     QCOMPARE(tapAll(f.play, {2, 6}), TSumVerdict::Right);
     QCOMPARE(f.counters.right, 1);
+}
+
+// A deal whose draws run out throws before it counts: the counters, the day's tally and the
+// seconds of the puzzle before it stay as they were.
+void TestPuzzleInPlay::aDealThatThrowsCountsNothing()
+{
+    TInts draws = kLevel3Deal;
+    draws.insert(draws.end(), kLevel3Deal.begin(), kLevel3Deal.begin() + 4); // four cards of six
+    TPlayFixture f(draws);
+    f.play.deal();
+    f.play.tickSecond(true);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, f.play.deal());
+    QCOMPARE(f.counters.count, 1);
+    QCOMPARE(f.counters.thisSeconds, 1);
+    QCOMPARE(f.play.unbookedDay(), (TDayTally{1, 0, 1, 0}));
 }
 
 void TestPuzzleInPlay::theChosenLevelDealsTheNextPuzzle_data()

@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "RegisterGames.h"
 #include "SoundCues.h"
+#include "TApplication.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "SkinTheme.h"
@@ -24,6 +25,7 @@ TAppFixture::TAppFixture(bool signIn, TCues cues) : FSignIn(signIn)
     historyPs.reset();
     setupTabKind = false;
     registerGames();
+    TApplication::showEntryErrors(); // as the program's application object does
 
     if (cues == TCues::SoundModule)
         TSoundCues::setPlayerMaker(

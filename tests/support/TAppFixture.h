@@ -1,7 +1,8 @@
 #pragma once
 // A running program for screen tests: a temporary program folder, the games registered as the
-// program registers them, switching effects and fades turned off, the main window shown and
-// signed in, so the home screen is current.
+// program registers them, errors caught at entries shown in the error box as the program shows
+// them, switching effects and fades turned off, the main window shown and signed in, so the
+// home screen is current.
 // Create one per test function (init/cleanup); it tears everything down again.
 //
 // Cues go to a fake player (FakeCuePlayer.h) unless the test asks for the real sound module:

@@ -30,6 +30,7 @@ private slots:
     void solveCountsTheHandOnceWithItsSeconds();
     void wrongLastResultPutsTheHandBackAndCountsNothing();
     void dealCountsAndRestartsTheSeconds();
+    void aDealThatThrowsCountsNothing();
     void theDayCountsSecondsOnlyOfAnOpenHandInFront();
     void undoPutsTheDealtHandBackWhileItIsInPlay();
     void handLockedForTheAnswersCannotBePlayed();
@@ -271,6 +272,19 @@ void TestP24Hand::dealCountsAndRestartsTheSeconds()
     QCOMPARE(counters.thisSeconds, 1);
     QCOMPARE(&hand.counters(), &counters);
     QCOMPARE(hand.unbookedDay(), (TDayTally{1, 0, 1, 0})); // clearing the counters keeps the day
+}
+
+// A deal whose draws run out throws before it counts: the counters, the day's tally and the
+// seconds of the hand before it stay as they were.
+void TestP24Hand::aDealThatThrowsCountsNothing()
+{
+    TDealtHand hand(4, 10, {4, 4, 4, 4});
+    hand.hand.tick(true);
+    TScriptedRandom dry({3, 16}); // two cards of four
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, hand.hand.dealNewHand(dry));
+    QCOMPARE(hand.counters.count, 1);
+    QCOMPARE(hand.counters.thisSeconds, 1);
+    QCOMPARE(hand.hand.unbookedDay(), (TDayTally{1, 0, 1, 0}));
 }
 
 // The hand's own seconds run as its clock ticks; the day's only while the hand is open and the

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 #include <tuple>
 
@@ -25,6 +26,7 @@ private slots:
 
     void firstEntryOnAFirstRunDealsFourCardsUpToTen();
     void countersAndSecondsFollowDealsAndASolvedHand();
+    void aDealThatThrowsShowsTheErrorAndPlaysOn();
     void answersStopTheClockAndLockTheHand();
     void answerTilesShowTheDealtCards_data();
     void answerTilesShowTheDealtCards();
@@ -53,6 +55,16 @@ private:
         for (int p = 1; p <= FScreen->cards()->cardcount; ++p)
             ranks << FScreen->cards()->getCard(FScreen->cards()->dealtSlot(p)).CardNumber();
         return ranks;
+    }
+    // The texts of the error boxes on show.
+    static QStringList shownErrors()
+    {
+        QStringList texts;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
+                texts << qobject_cast<QMessageBox *>(top)->text();
+        }
+        return texts;
     }
     void writeConfig(const QByteArray &text)
     {
@@ -125,6 +137,26 @@ void tst_P24Practice::countersAndSecondsFollowDealsAndASolvedHand()
     QVERIFY(FScreen->pnlOK->isVisible());
     tap(FScreen->pnlOK);
     QVERIFY(FScreen->pnlOK->isHidden());
+}
+
+// A deal that throws (its draws run out) is shown in the error box and counts nothing; the
+// screen takes the next tap. A plain application runs this test: an exception that left the
+// tap's handler would fail it.
+void tst_P24Practice::aDealThatThrowsShowsTheErrorAndPlaysOn()
+{
+    enter();
+    tick(3);
+    const QString before = counters();
+    FDeals->script({});
+    tap(FScreen->btnPlayNew);
+    QCOMPARE(shownErrors(), QStringList{"scripted random source ran out of draws"});
+    QCOMPARE(counters(), before);
+    QCOMPARE(history24->thisSeconds, 3);
+    QCOMPARE(FScreen->hand()->unbookedDay().dealt, 1);
+
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    solveFourFours();
+    QCOMPARE(counters(), QStringLiteral("已做题数：2　解答正确：1"));
 }
 
 void tst_P24Practice::answersStopTheClockAndLockTheHand()
