@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPointer>
 #include <QVariant>
 
@@ -73,7 +74,8 @@ public:
             const int shown = screen->lbHistory->item(1).text().toInt();
             if (screen != seen.screen) {
                 seen.screen = screen;
-                connect(screen->TimerTime, &TSkinTimer::timeout, this, [this, game] { ticked(game); });
+                connect(screen->TimerTime, &TSkinTimer::timeout, this,
+                        [this, game] { ticked(game); });
             } else if (shown < seen.shownCount)
                 seen.shownCount = 0; // 清除记录
             if (shown > seen.shownCount) {
@@ -86,7 +88,9 @@ public:
             if (!screen->pnlAnswer->isHidden())
                 seen.open = false;
             bool newRing = false;
-            for (QWidget *ring : screen->findChildren<QWidget *>(QStringLiteral("hintMark"))) {
+            // Hint rings lie on the board, in its panel.
+            const QString ringName = QStringLiteral("hintMark");
+            for (QWidget *ring : screen->pnlP24->findChildren<QWidget *>(ringName)) {
                 newRing = newRing || !ring->property(kCounted).toBool();
                 ring->setProperty(kCounted, true);
             }
@@ -109,10 +113,11 @@ public:
     // What breaks the day record's rules now; empty when all hold. The store holds no more than
     // was played, and all of it once the game's screen is gone or left; the progress view in
     // `front` shows all of its game's play, booked or not.
-    QString brokenRule(const QWidget *front) const
+    QString brokenRule(const QWidget *front)
     {
+        readStore();
         for (TPracticeGame game : kGames) {
-            const TDayTotals booked = addedUp(readPracticeDays(FConfig, game));
+            const TDayTotals &booked = of(game).booked;
             const TPracticeFrame *screen = TPracticeFrame::screenOf(game);
             const bool left = !screen || screen->isHidden();
             if (left ? !holdsAll(booked, of(game)) : !noMore(booked, totals(of(game).played)))
@@ -158,6 +163,19 @@ protected:
     }
 
 private:
+    // The days of the store, read again whenever its bytes changed.
+    void readStore()
+    {
+        QFile file(QString::fromStdString(FConfig));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes == FStoreBytes && FStoreRead)
+            return;
+        FStoreBytes = bytes;
+        FStoreRead = true;
+        for (TPracticeGame game : kGames)
+            of(game).booked = addedUp(readPracticeDays(FConfig, game));
+    }
+
     // A tick of the practice clock of `game`, just counted by its screen.
     void ticked(TPracticeGame game)
     {
@@ -180,8 +198,9 @@ private:
         bool clearedNow = false;
         bool dealtBeforeClearing = false; // the open problem was dealt before 清除进度
         bool solvedDealtBefore = false;   // and was solved after it
-        TDayTally played; // since the last clearing
-        TDayTally inRun;  // over the whole run, for the report
+        TDayTally played;  // since the last clearing
+        TDayTally inRun;   // over the whole run, for the report
+        TDayTotals booked; // in the store
         int clockTicks = 0;
         int clearings = 0;
     };
@@ -218,5 +237,7 @@ private:
     }
 
     std::string FConfig;
+    QByteArray FStoreBytes;
+    bool FStoreRead = false;
     std::array<TGame, 2> FGames;
 };

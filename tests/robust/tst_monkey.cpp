@@ -581,7 +581,8 @@ void TMonkey::account()
 
     // The 24-point success picture comes with the solve counted in the same tap. It stays on
     // show (not hidden) while another screen covers it.
-    QWidget *picture = Play24Frame && !Play24Frame->pnlOK->isHidden() ? Play24Frame->pnlOK : nullptr;
+    QWidget *picture =
+        Play24Frame && !Play24Frame->pnlOK->isHidden() ? Play24Frame->pnlOK : nullptr;
     const int solved24 = history24 && Play24Frame ? F24.follow(*history24) : 0;
     if (picture && picture != FSuccessPicture) {
         ++FSuccesses;

@@ -118,7 +118,8 @@ bool closeThroughWindowManager(const QString &display, xcb_window_t window)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     // Checked, so the server has passed it on before the connection goes.
     const xcb_void_cookie_t sent = xcb_send_event_checked(
-        connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        connection, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char *>(&message));
     const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
         xcb_request_check(connection, sent), std::free);
@@ -229,8 +230,9 @@ void tst_DayRecordDesktop::endingKeepsTheDay()
         QCOMPARE(day.dealt, 3);
         QCOMPARE(day.solved, 0);
         QCOMPARE(day.hints, 1);
-        QVERIFY2(day.seconds <= running.elapsed() / 1000 + 1,
-                 qPrintable(QStringLiteral("%1 seconds in %2 ms").arg(day.seconds).arg(running.elapsed())));
+        const qint64 ranMs = running.elapsed();
+        QVERIFY2(day.seconds <= ranMs / 1000 + 1,
+                 qPrintable(QStringLiteral("%1 seconds in %2 ms").arg(day.seconds).arg(ranMs)));
     }
     const TDayTotals before = daysOf24(config);
 
