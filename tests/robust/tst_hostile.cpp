@@ -115,8 +115,8 @@ void playSum()
     }
     // The solve is counted at the tick.
     QCOMPARE(historyPs->right, right == INT_MAX ? INT_MAX : right + 1);
-    // The verdict display ends; queued, so the tick reaches the board as the timer's does,
-    // through the application, which shows what a handler throws.
+    // The verdict display ends; queued, so the tick reaches the board through the event loop as
+    // the timer's does.
     QVERIFY(screen->board()->TimerShowResult->isEnabled());
     QMetaObject::invokeMethod(screen->board(), "TimerShowResultTimer", Qt::QueuedConnection);
     QCoreApplication::processEvents();
