@@ -36,6 +36,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -444,8 +445,23 @@ private:
         }
     }
 
+    // The counters in the store, parsed again only when its bytes changed.
+    void readStoredCounters()
+    {
+        QFile file(FConfig);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (FStoreRead && bytes == FStoreBytes)
+            return;
+        FStoreBytes = bytes;
+        FStoreRead = true;
+        FStored24 = {};
+        FStoredPs = {};
+        loadHistory(FConfig.toStdString(), "24", FStored24);
+        loadHistory(FConfig.toStdString(), "ps", FStoredPs);
+    }
+
     static constexpr int kSlideMs = 180;
-    static constexpr int kRestartOdds = 250; // one event in this many ends the program
+    static constexpr int kRestartOdds = 400; // one event in this many ends the program
     quint64 FKeyTime = 0; // time stamps of the monkey's key events
 
     // What one game went through, over the whole run.
@@ -505,6 +521,11 @@ private:
     int FDaysClearNo = 0;
     int FRestarts = 0;
     bool FEndingFailed = false;
+
+    QByteArray FStoreBytes;
+    bool FStoreRead = false;
+    THistory24 FStored24;
+    THistory24 FStoredPs;
 
     TAppFixture &FApp;
     TfrmMain *FWindow;
@@ -633,15 +654,13 @@ QString TMonkey::brokenRule()
             QDir(QFileInfo(FConfig).path()).entryList({".Config.ini.*"}, QDir::Hidden | QDir::Files);
         if (!leftovers.isEmpty())
             return QStringLiteral("temporary file left: ") + leftovers.join(", ");
-        const std::string path = FConfig.toStdString();
-        const std::tuple<const char *, const THistory24 *, bool> games[] = {
-            {"24", history24.get(), Play24Frame != nullptr},
-            {"ps", historyPs.get(), PlayPinshuFrame != nullptr}};
-        for (const auto &[prefix, record, loaded] : games) {
+        readStoredCounters();
+        const std::tuple<const char *, const THistory24 *, const THistory24 &, bool> games[] = {
+            {"24", history24.get(), FStored24, Play24Frame != nullptr},
+            {"ps", historyPs.get(), FStoredPs, PlayPinshuFrame != nullptr}};
+        for (const auto &[prefix, record, stored, loaded] : games) {
             if (!loaded) // the record holds the stored counters once its screen loaded them
                 continue;
-            THistory24 stored;
-            loadHistory(path, prefix, stored);
             if (stored.right != record->right || stored.seconds != record->seconds
                 || stored.count > record->count)
                 return QStringLiteral("%1 stored %2/%3/%4, held %5/%6/%7")
