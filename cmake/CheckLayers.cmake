@@ -1,23 +1,28 @@
-# Fails when a source file includes a header of a layer above its own, or of a peer it must
-# keep apart from: the two games, and the standard-library-only layers among themselves.
-# Those layers (rank 0 and 1) include no Qt header either.
+# Fails when a source file includes a header of a layer above its own, of a peer it must keep
+# apart from (the two games, the standard-library-only layers among themselves), or of a game
+# where the layer is not that game's. The layers of rank 0 and 1 include no Qt header either.
+# Folders alone say which layer a file is in.
 #   cmake -DTREE=<source folder> -P cmake/CheckLayers.cmake
 # Tests, benchmarks and the fuzzer are not layered.
 
-# One row per layer: name, rank, game ("-" for none), then the path prefixes of its files.
-# A file belongs to the first row with a matching prefix. "no-qt:" claims only the files whose
-# header and source both include no Qt header: the number-sum puzzle beside its screens.
+# One row per layer: name, rank, game, then its folder. A file belongs to the layer of the
+# deepest folder that holds it; a file in none of them is a fault. The game is "-" for a layer
+# both games share, "*" for the one place that knows both: a game's layers may be included only
+# by the same game's layers and by that place.
 set(layer_rows
-  "core         0  -    core/"
-  "engine       1  p24  p24/engine/"
-  "sum-model    1  sum  no-qt:numbersum/"
-  "store        1  -    shell/AtomicFile. shell/IniFile. shell/StoreFile. shell/TPracticeDays. shell/uDM."
-  "assets       2  -    assets/"
-  "skin         3  -    skin/"
-  "shell        4  -    shell/"
-  "p24-screens  5  p24  p24/screens/"
-  "sum-screens  5  sum  numbersum/"
-  "app          6  -    app/")
+  "core          0  -    core/"
+  "engine        1  p24  p24/engine/"
+  "sum-rules     1  sum  numbersum/rules/"
+  "store         1  -    shell/store/"
+  "assets        2  -    assets/"
+  "skin          3  -    skin/"
+  "modules       3  -    shell/modules/"
+  "sound-module  4  -    shell/modules/sound/"
+  "chart-module  4  -    shell/modules/progress/"
+  "shell         4  -    shell/"
+  "p24-screens   5  p24  p24/screens/"
+  "sum-screens   5  sum  numbersum/screens/"
+  "app           6  *    app/")
 set(std_only_rank 1)
 
 if(NOT TREE)
@@ -33,28 +38,29 @@ function(is_qt_header name out)
 endfunction()
 
 set(layer_names "")
-set(folders "")
+set(tops "")
 foreach(row IN LISTS layer_rows)
   separate_arguments(fields UNIX_COMMAND "${row}")
-  list(POP_FRONT fields name rank game)
+  list(GET fields 0 name)
+  list(GET fields 1 rank)
+  list(GET fields 2 game)
+  list(GET fields 3 folder)
   list(APPEND layer_names ${name})
   set("rank_${name}" ${rank})
   set("game_${name}" ${game})
-  set("prefixes_${name}" ${fields})
-  foreach(prefix IN LISTS fields)
-    string(REGEX REPLACE "^no-qt:" "" prefix "${prefix}")
-    string(REGEX REPLACE "/[^/]*$" "" folder "${prefix}")
-    list(APPEND folders ${folder})
-  endforeach()
+  set("folder_${name}" ${folder})
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  list(APPEND tops ${top})
 endforeach()
+list(REMOVE_DUPLICATES tops)
 
-# Every header and source of the layered folders, with its includes ("<name>" or "\"name\"").
+# Every header and source under the layers' top folders, with its includes ("<name>" or
+# "\"name\"").
 set(files "")
-foreach(folder IN LISTS folders)
-  file(GLOB_RECURSE found RELATIVE "${TREE}" "${TREE}/${folder}/*.h" "${TREE}/${folder}/*.cpp")
+foreach(top IN LISTS tops)
+  file(GLOB_RECURSE found RELATIVE "${TREE}" "${TREE}/${top}/*.h" "${TREE}/${top}/*.cpp")
   list(APPEND files ${found})
 endforeach()
-list(REMOVE_DUPLICATES files)
 list(SORT files)
 
 foreach(file IN LISTS files)
@@ -66,45 +72,31 @@ foreach(file IN LISTS files)
     endif()
   endforeach()
   set("includes_${file}" "${includes}")
-  # A header and its source count as one unit for "no-qt:".
-  string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${file}")
-  foreach(include IN LISTS includes)
-    string(SUBSTRING "${include}" 1 -1 name)
-    is_qt_header("${name}" qt)
-    if(qt)
-      set("uses_qt_${stem}" TRUE)
-    endif()
-  endforeach()
 endforeach()
 
-# Each file's layer, and the layer of each header by its bare name.
+set(faults "")
+
+# Each file's layer, the deepest folder that holds it, and the layer of each header by its bare
+# name.
 foreach(file IN LISTS files)
-  string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${file}")
   set(layer "")
+  set(depth 0)
   foreach(name IN LISTS layer_names)
-    foreach(prefix IN LISTS prefixes_${name})
-      if(prefix MATCHES "^no-qt:(.*)")
-        set(prefix "${CMAKE_MATCH_1}")
-        if(uses_qt_${stem})
-          continue()
-        endif()
-      endif()
-      string(FIND "${file}" "${prefix}" at)
-      if(at EQUAL 0)
-        set(layer ${name})
-        break()
-      endif()
-    endforeach()
-    if(layer)
-      break()
+    string(FIND "${file}" "${folder_${name}}" at)
+    string(LENGTH "${folder_${name}}" length)
+    if(at EQUAL 0 AND length GREATER depth)
+      set(layer ${name})
+      set(depth ${length})
     endif()
   endforeach()
+  if(NOT layer)
+    list(APPEND faults "${file}: lies in no layer's folder")
+  endif()
   set("layer_${file}" ${layer})
   get_filename_component(header "${file}" NAME)
   set("header_layer_${header}" ${layer})
 endforeach()
 
-set(faults "")
 foreach(file IN LISTS files)
   set(own "${layer_${file}}")
   foreach(include IN LISTS includes_${file})
@@ -121,9 +113,13 @@ foreach(file IN LISTS files)
     elseif(NOT other STREQUAL own)
       if(NOT rank_${other} LESS rank_${own})
         list(APPEND faults "${file}: \"${name}\" is in ${other}, which ${own} may not include")
-      elseif(NOT game_${own} STREQUAL "-" AND NOT game_${other} STREQUAL "-"
-             AND NOT game_${own} STREQUAL game_${other})
-        list(APPEND faults "${file}: \"${name}\" is in ${other}, the other game")
+      elseif(NOT game_${other} STREQUAL "-" AND NOT game_${own} STREQUAL game_${other}
+             AND NOT game_${own} STREQUAL "*")
+        if(game_${own} STREQUAL "-")
+          list(APPEND faults "${file}: \"${name}\" is in ${other}, a game's own layer")
+        else()
+          list(APPEND faults "${file}: \"${name}\" is in ${other}, the other game")
+        endif()
       endif()
     endif()
   endforeach()

@@ -15,7 +15,7 @@
 #include "SkinCheckBox.h"
 #include "SkinImage.h"
 #include "SkinTrackBar.h"
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/screens/P24ScreenDriver.h"
 #include "tests/support/TAppFixture.h"
 

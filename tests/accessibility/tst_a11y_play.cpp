@@ -13,7 +13,7 @@
 #include "MultiColorLabel.h"
 #include "SkinListBox.h"
 #include "SkinPanel.h"
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/screens/P24ScreenDriver.h"
 #include "tests/support/TAppFixture.h"
 

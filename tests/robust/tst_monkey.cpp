@@ -32,7 +32,7 @@
 
 #include "Autoplay.h"
 #include "DayWitness.h"
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/engine/ScriptedRandom.h"
 #include "tests/support/TAppFixture.h"
 

@@ -2,7 +2,7 @@
 // float the card to release; the next tap plays on and takes the ring away; nothing during a
 // verdict.
 
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/engine/ScriptedRandom.h"
 #include "tests/support/TAppFixture.h"
 

@@ -4,7 +4,7 @@
 // the view reads: booked however the child leaves or the program ends, counting only time in
 // front of an open hand, and a quick double tap on a command counting once.
 
-#include "P24ScreenDriver.h"
+#include "tests/p24/screens/P24ScreenDriver.h"
 #include "EndOnSignal.h"
 #include "MessageBoxFrame.h"
 #include "ProgressFrame.h"

@@ -2,7 +2,7 @@
 // number-sum practice screen with a scripted deal. Three seconds pass, the child taps 12 and 8
 // for the tick, the helper says "ticked" and goes on running until it is ended.
 
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/engine/ScriptedRandom.h"
 
 #include "LoginFrame.h"

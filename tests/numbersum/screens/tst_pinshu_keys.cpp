@@ -1,7 +1,7 @@
 // Keyboard play on the number-sum practice screen: digits tap the cards, Enter "换 牌", and a
 // key whose card is out of play or under the mask does nothing.
 
-#include "tests/numbersum/PinshuScreens.h"
+#include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/engine/ScriptedRandom.h"
 #include "tests/support/TAppFixture.h"
 
