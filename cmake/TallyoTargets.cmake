@@ -6,10 +6,12 @@ function(tallyo_warnings target)
 endfunction()
 
 # A QtTest program run by CTest under the offscreen platform, in its own
-# working folder so no test sees another's files.
-#   tallyo_add_qtest(NAME tst_foo SOURCES tst_foo.cpp LIBS tallyo_engine)
+# working folder so no test sees another's files. A long test gives its COST, about its seconds
+# in the sanitizer build: a parallel run starts the costly tests first, so it ends soon after the
+# longest (later runs use the times ctest measured).
+#   tallyo_add_qtest(NAME tst_foo SOURCES tst_foo.cpp LIBS tallyo_engine [COST 30])
 function(tallyo_add_qtest)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   # Tests share helpers by their path under tests/.
@@ -19,6 +21,9 @@ function(tallyo_add_qtest)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 120)
+  if(T_COST)
+    set_tests_properties(${T_NAME} PROPERTIES COST ${T_COST})
+  endif()
 endfunction()
 
 # A module the program loads at run time, built into the folder "modules" of the build tree

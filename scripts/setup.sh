@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   # the progress chart module (Qt Charts; its CMake package needs Qt OpenGL's)
   qt6-charts-dev libqt6opengl6-dev

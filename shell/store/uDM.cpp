@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <string>
+#include <variant>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -189,44 +192,70 @@ void loadHistory(const std::string& path, const std::string& prefix, THistory24&
         record.hints = ini.readInteger(kHistory, kHints24, 0);
 }
 
-TSetup24 readSetup24(const std::string& path)
+namespace {
+
+// A settings record's keys in section "setup", each with its field: one table serves reading
+// and writing, in the order in which new keys are written.
+template <typename Setup>
+struct TSetupKey {
+    const char* key;
+    std::variant<bool Setup::*, std::int32_t Setup::*> field;
+};
+
+const TSetupKey<TSetup24> kSetup24Keys[] = {{"Grade2", &TSetup24::grade2},
+                                            {"Card3", &TSetup24::card3},
+                                            {"CardJQK", &TSetup24::cardJQK},
+                                            {"playVoice", &TSetup24::playVoice},
+                                            {"CardBackIndex", &TSetup24::cardBackIndex}};
+
+const TSetupKey<TSetupPs> kSetupPsKeys[] = {{"psPlayVoice", &TSetupPs::playVoice},
+                                            {"psDifficulty", &TSetupPs::difficulty},
+                                            {"psAutoNext", &TSetupPs::autoNext}};
+
+// Each key read as its field's type, the record's initial value when missing.
+template <typename Setup, std::size_t N>
+Setup readSetup(const std::string& path, const TSetupKey<Setup> (&keys)[N])
 {
     TIniFile ini = openStore(path);
-    const TSetup24 def;
-    TSetup24 setup;
-    setup.grade2 = ini.readBool(kSetup, "Grade2", def.grade2);
-    setup.card3 = ini.readBool(kSetup, "Card3", def.card3);
-    setup.cardJQK = ini.readBool(kSetup, "CardJQK", def.cardJQK);
-    setup.cardBackIndex = ini.readInteger(kSetup, "CardBackIndex", def.cardBackIndex);
-    setup.playVoice = ini.readBool(kSetup, "playVoice", def.playVoice);
+    const Setup def;
+    Setup setup;
+    for (const auto& [key, field] : keys) {
+        if (const auto flag = std::get_if<bool Setup::*>(&field))
+            setup.**flag = ini.readBool(kSetup, key, def.**flag);
+        else
+            setup.*std::get<std::int32_t Setup::*>(field) = ini.readInteger(
+                kSetup, key, def.*std::get<std::int32_t Setup::*>(field));
+    }
     return setup;
 }
+
+// Every key in one write.
+template <typename Setup, std::size_t N>
+void writeSetup(const std::string& path, const Setup& setup, const TSetupKey<Setup> (&keys)[N])
+{
+    TIniFile::TChanges::TValues values{kSetup, {}};
+    for (const auto& [key, field] : keys) {
+        const std::int32_t value =
+            std::visit([&](auto member) { return std::int32_t(setup.*member); }, field);
+        values.entries.emplace_back(key, std::to_string(value));
+    }
+    openStoreForWrite(path).write({.values = {values}, .sections = {}});
+}
+
+} // namespace
+
+TSetup24 readSetup24(const std::string& path) { return readSetup(path, kSetup24Keys); }
 
 void writeSetup24(const std::string& path, const TSetup24& setup)
 {
-    openStoreForWrite(path).writeIntegers(kSetup, {{"Grade2", setup.grade2},
-                                           {"Card3", setup.card3},
-                                           {"CardJQK", setup.cardJQK},
-                                           {"playVoice", setup.playVoice},
-                                           {"CardBackIndex", setup.cardBackIndex}});
+    writeSetup(path, setup, kSetup24Keys);
 }
 
-TSetupPs readSetupPs(const std::string& path)
-{
-    TIniFile ini = openStore(path);
-    const TSetupPs def;
-    TSetupPs setup;
-    setup.difficulty = ini.readInteger(kSetup, "psDifficulty", def.difficulty);
-    setup.playVoice = ini.readBool(kSetup, "psPlayVoice", def.playVoice);
-    setup.autoNext = ini.readBool(kSetup, "psAutoNext", def.autoNext);
-    return setup;
-}
+TSetupPs readSetupPs(const std::string& path) { return readSetup(path, kSetupPsKeys); }
 
 void writeSetupPs(const std::string& path, const TSetupPs& setup)
 {
-    openStoreForWrite(path).writeIntegers(kSetup, {{"psPlayVoice", setup.playVoice},
-                                           {"psDifficulty", setup.difficulty},
-                                           {"psAutoNext", setup.autoNext}});
+    writeSetup(path, setup, kSetupPsKeys);
 }
 
 TIniFile openStoreForReading(const std::string& path)

@@ -131,10 +131,11 @@ TDayTotals daysOf24(const QString &config)
     return addedUp(readPracticeDays(config.toStdString(), TPracticeGame::Points24));
 }
 
-// Starts the program copied into `folder`, finds its window and waits for the home screen (the
-// sign-in screen moves on by itself).
-void start(QProcess &tallyo, TProgramWindow &window, const TDesktop &desktop,
-           const QTemporaryDir &folder)
+// Starts the program copied into `folder`, finds its window, waits for the home screen (the
+// sign-in screen moves on by itself) and enters the 24-point practice screen: 自己练习, then the
+// screen stands with its first hand.
+void startInPractice(QProcess &tallyo, TProgramWindow &window, const TDesktop &desktop,
+                     const QTemporaryDir &folder)
 {
     QProcessEnvironment env = desktop.environment();
     env.insert(QStringLiteral("HOME"), folder.path());
@@ -147,11 +148,6 @@ void start(QProcess &tallyo, TProgramWindow &window, const TDesktop &desktop,
     QVERIFY(window.find());
     QVERIFY2(waitForScreen(window, homeScreen), "no home screen");
     QCOMPARE(window.geometry().size(), kSurface);
-}
-
-// 自己练习, then the 24-point practice screen stands with its first hand.
-void enterPractice(const TProgramWindow &window)
-{
     window.click(kPracticeAlone);
     QVERIFY2(waitForScreen(window, practiceScreen), "no practice screen");
 }
@@ -214,10 +210,7 @@ void tst_DayRecordDesktop::endingKeepsTheDay()
         TProgramWindow window(desktop);
         QElapsedTimer running;
         running.start();
-        start(tallyo, window, desktop, folder);
-        if (QTest::currentTestFailed())
-            return;
-        enterPractice(window);
+        startInPractice(tallyo, window, desktop, folder);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(clickAndSee(window, kNewHand, kDealtCount), "换 牌 dealt nothing");
@@ -239,10 +232,7 @@ void tst_DayRecordDesktop::endingKeepsTheDay()
     // Again on the same store: it comes up and its visit's first hand joins the day.
     QProcess tallyo;
     TProgramWindow window(desktop);
-    start(tallyo, window, desktop, folder);
-    if (QTest::currentTestFailed())
-        return;
-    enterPractice(window);
+    startInPractice(tallyo, window, desktop, folder);
     if (QTest::currentTestFailed())
         return;
     end(tallyo, desktop, window, ending);

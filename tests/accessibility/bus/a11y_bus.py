@@ -289,6 +289,13 @@ def space_on(s, where, role, name):
     s.client.keys('space', pause=1.0)
 
 
+def space_then_focus(s, where, name, expected, what):
+    """Presses push button "name" with Space; the focus must then be on `expected`."""
+    space_on(s, where, 'push button', name)
+    focused = s.focus(expected)
+    check(focused == expected, '%s: focus is on %s, not on %s' % (what, focused, expected))
+
+
 def tab_order(s):
     """Tab order and Space on home and its tabs; focus moves into what arrives."""
     c = s.client
@@ -350,17 +357,10 @@ def practice_tab_order(s):
           'the answers: focus is on %s, not on the first line in words' % c.describe(focused))
     check(heard_text(s.hear('一共有'), '一共有'), 'the answers arrived unannounced')
     tab_cycle(s, '24点 answers', screen)
-    space_on(s, '24点 answers', 'push button', '收起')
-    focused = s.focus('push button "看答案"')
-    check(focused == 'push button "看答案"', 'after the answers, focus is on %s, not on 看答案' % focused)
-    space_on(s, '24点练习', 'push button', '设置')
-    focused = s.focus('check box "二年级专用"')
-    check(focused == 'check box "二年级专用"',
-          'the settings: focus is on %s, not on their first control' % focused)
+    space_then_focus(s, '24点 answers', '收起', 'push button "看答案"', 'after the answers')
+    space_then_focus(s, '24点练习', '设置', 'check box "二年级专用"', 'the settings')
     tab_cycle(s, '24点 settings', screen)
-    space_on(s, '24点 settings', 'push button', '取 消')
-    focused = s.focus('push button "设置"')
-    check(focused == 'push button "设置"', 'after the settings, focus is on %s, not on 设置' % focused)
+    space_then_focus(s, '24点 settings', '取 消', 'push button "设置"', 'after the settings')
     space_on(s, '24点练习', 'push button', '练习进度')
     progress = s.arrived('练习进度')
     check(progress is not None and inside(c, c.focused, progress),

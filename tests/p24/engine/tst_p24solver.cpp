@@ -1,6 +1,7 @@
 // The 24-point solver: step rule, answer lines, search order and counts.
 
 #include "UntPcards.h"
+#include "bench/LiteralP24Search.h"
 
 #include <QtTest>
 
@@ -36,35 +37,19 @@ void setHand(TCards& cards, const QList<int>& hand, int maxCardNumber)
 }
 
 // The search written out literally: every order, operator choice and shape
-// evaluated afresh through tryit, the first working shape giving the line.
+// evaluated afresh through tryit, the first working shape giving the line. Four cards share
+// the benchmark's yardstick.
 std::vector<std::string> literalAnswers(const TCards& cards, int cardcount)
 {
     std::vector<std::string> lines;
-    const auto add = [&lines](const std::string& line) {
-        if (std::find(lines.begin(), lines.end(), line) == lines.end())
-            lines.push_back(line);
-    };
-    const auto& n = cards.CardTempNum;
     if (cardcount == 4) {
-        for (int i = 1; i <= 4; ++i)
-            for (int j = 1; j <= 4; ++j)
-                for (int k = 1; k <= 4; ++k)
-                    for (int l = 1; l <= 4; ++l) {
-                        if (i == j || i == k || i == l || j == k || j == l || k == l)
-                            continue;
-                        const int a = n[i], b = n[j], c = n[k], d = n[l];
-                        for (int o = 1; o <= 4; ++o)
-                            for (int p = 1; p <= 4; ++p)
-                                for (int q = 1; q <= 4; ++q) {
-                                    if (cards.chkright(cards.tryit(cards.tryit(cards.tryit(a, o, b), p, c), q, d)))
-                                        add(cards.answer(i, j, k, l, o, p, q, 1));
-                                    else if (cards.chkright(cards.tryit(cards.tryit(a, o, b), p, cards.tryit(c, q, d))))
-                                        add(cards.answer(i, j, k, l, o, p, q, 2));
-                                    else if (cards.chkright(cards.tryit(cards.tryit(a, o, cards.tryit(b, p, c)), q, d)))
-                                        add(cards.answer(i, j, k, l, o, p, q, 3));
-                                }
-                    }
+        literalFourCardAnswers(cards, lines);
     } else {
+        const auto add = [&lines](const std::string& line) {
+            if (std::find(lines.begin(), lines.end(), line) == lines.end())
+                lines.push_back(line);
+        };
+        const auto& n = cards.CardTempNum;
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j)
                 for (int k = 1; k <= 3; ++k) {
