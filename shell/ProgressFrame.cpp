@@ -1,14 +1,13 @@
 #include "ProgressFrame.h"
 
-#include "CuePlayer.h"
-#include "ProgressChart.h"
+#include "ProgressExport.h"
+#include "ProgressWording.h"
 #include "StoreWrite.h"
 #include "TPracticeFrame.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
 #include "EntryGuard.h"
-#include "LabelRow.h"
 #include "MessageBoxFrame.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
@@ -16,19 +15,11 @@
 #include "SkinPanel.h"
 #include "SkinScreens.h"
 #include "SkinTheme.h"
-#include "SkinTimer.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
-#include <QKeyEvent>
-#include <QSaveFile>
-
-#include <algorithm>
+#include <QShowEvent>
 
 QPointer<TProgressFrame> ProgressFrame;
-
-namespace chr = std::chrono;
 
 namespace {
 
@@ -36,68 +27,6 @@ constexpr QSize kDesignSize(360, 733);
 constexpr QRect kChartRect(8, 196, 344, 268);
 constexpr QRect kListWithChart(8, 472, 344, 200);
 constexpr QRect kListAlone(8, 196, 344, 476);
-
-// The clock the view stopped, and whether it ran.
-struct TPausedClock {
-    QPointer<TSkinTimer> clock;
-    bool wasRunning = false;
-};
-TPausedClock gPaused;
-
-QString &moduleFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-std::function<QString(QWidget *)> &exportPathChooser()
-{
-    static std::function<QString(QWidget *)> chooser = [](QWidget *parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("导出练习进度"),
-                                            QStringLiteral("练习进度.csv"),
-                                            QStringLiteral("表格 (*.csv)"));
-    };
-    return chooser;
-}
-
-QString gameName(TPracticeGame game)
-{
-    return game == TPracticeGame::Points24 ? QStringLiteral("24点") : QStringLiteral("凑数");
-}
-
-QString monthDay(TDate date)
-{
-    return QStringLiteral("%1月%2日")
-        .arg(static_cast<unsigned>(date.month()))
-        .arg(static_cast<unsigned>(date.day()));
-}
-
-QString dayLine(const TPracticeDay &day)
-{
-    const TDayTally &t = day.tally;
-    if (t.dealt == 0 && t.solved == 0 && t.seconds == 0)
-        return monthDay(day.date) + QStringLiteral("：没有练习");
-    return monthDay(day.date)
-           + QStringLiteral("：做了%1题，答对%2题，用时%3秒").arg(t.dealt).arg(t.solved).arg(t.seconds);
-}
-
-std::int64_t minutes(std::int64_t seconds)
-{
-    return (seconds + 30) / 60;
-}
-
-QString summary(const QString &span, const TDayTotals &sum)
-{
-    if (sum.dealt == 0 && sum.solved == 0)
-        return span + QStringLiteral("：还没有练习");
-    const std::int64_t share =
-        sum.dealt > 0 ? std::min(sum.solved, sum.dealt) * 100 / sum.dealt : 100;
-    return span + QStringLiteral("：做了%1题，答对%2题，正确率%3%，共%4分钟")
-                      .arg(sum.dealt)
-                      .arg(sum.solved)
-                      .arg(share)
-                      .arg(minutes(sum.seconds));
-}
 
 TSkinButton *commandButton(QWidget *parent, const char *name, const QString &caption,
                            const QColor &colour)
@@ -117,68 +46,7 @@ TSkinButton *choiceButton(QWidget *parent, const char *name, const QString &capt
     return button;
 }
 
-// The key P opens the view while its practice screen is in front (the key is watched
-// application-wide, as the kit's keys are).
-class TProgressKey : public QObject {
-public:
-    TProgressKey(TPracticeFrame *screen, TPracticeGame game)
-        : QObject(screen), FScreen(screen), FGame(game)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_P || key->isAutoRepeat() || key->modifiers() != Qt::NoModifier
-            || !frmMain || frmMain->currentFrame() != FScreen)
-            return false;
-        guardEntry([this] { openProgress(FGame); });
-        return true;
-    }
-
-private:
-    TPracticeFrame *FScreen;
-    TPracticeGame FGame;
-};
-
 } // namespace
-
-void openProgressOnTap(TPracticeFrame *screen)
-{
-    const TPracticeGame game = screen->practiceGame();
-    QObject::connect(screen, &TPracticeFrame::countersTapped, screen,
-                     guarded([game] { openProgress(game); }));
-    screen->pnlCounters->setCursor(Qt::PointingHandCursor);
-    screen->pnlCounters->setToolTip(QStringLiteral("练习进度（P）"));
-    new TProgressKey(screen, game);
-}
-
-void openProgress(TPracticeGame game)
-{
-    if (!frmMain)
-        return;
-    if (frmMain->currentFrame() == ProgressFrame && ProgressFrame)
-        return;
-    TSkinTimer *clock = nullptr;
-    if (TPracticeFrame *screen = TPracticeFrame::screenOf(game))
-        clock = screen->TimerTime;
-    gPaused = {clock, clock && clock->isEnabled()};
-    if (gPaused.clock)
-        gPaused.clock->setEnabled(false);
-    TProgressFrame *frame = frmMain->ShowFrame(ProgressFrame);
-    frame->showGame(game);
-}
-
-void TProgressFrame::setModuleFolder(const QString &folder) { moduleFolder() = folder; }
-
-void TProgressFrame::setExportPathChooser(std::function<QString(QWidget *)> chooser)
-{
-    exportPathChooser() = std::move(chooser);
-}
 
 TProgressFrame::TProgressFrame(QWidget *owner)
     : QWidget(owner), FLayout(kDesignSize)
@@ -259,7 +127,7 @@ TProgressFrame::TProgressFrame(QWidget *owner)
 void TProgressFrame::placeList()
 {
     // A list placed twice keeps its last rectangle: the layout scales every entry in turn.
-    const QRect design = FChart ? kListWithChart : kListAlone;
+    const QRect design = FBars.chart() ? kListWithChart : kListAlone;
     FLayout.place(lboxDays, design);
     FLayout.apply(size());
 }
@@ -269,18 +137,11 @@ void TProgressFrame::loadChart()
     if (FChartTried)
         return;
     FChartTried = true;
-    const QString folder = moduleFolder().isEmpty()
-                               ? cuePlayerModuleFolder(QCoreApplication::applicationDirPath())
-                               : moduleFolder();
-    FCharts = loadProgressCharts(folder);
-    if (!FCharts)
+    QWidget *chart = FBars.make(pnlChart);
+    if (!chart)
         return;
-    TChartLook look{TSkinPalette::CornflowerBlue, TSkinPalette::Green, TSkinPalette::Text,
-                    TSkinPalette::Line, TSkinPalette::White, skinFont(12)};
-    FChart = FCharts->makeChart(pnlChart, look);
-    FChart->setAccessibleName(QStringLiteral("做题和答对的柱状图"));
     FLayout.place(pnlChart, kChartRect);
-    FLayout.place(FChart, QRect(4, 4, kChartRect.width() - 8, kChartRect.height() - 8));
+    FLayout.place(chart, QRect(4, 4, kChartRect.width() - 8, kChartRect.height() - 8));
     pnlChart->show();
     placeList();
 }
@@ -293,31 +154,23 @@ void TProgressFrame::showGame(TPracticeGame game)
     refresh();
 }
 
-std::vector<TPracticeDay> TProgressFrame::daysOf(TPracticeGame game, TDate today) const
+TReportedGame TProgressFrame::daysOf(TPracticeGame game)
 {
-    std::vector<TPracticeDay> days = readPracticeDays(history24->hisFile, game);
+    TReportedGame days{readPracticeDays(history24->hisFile, game), {}};
     if (TPracticeFrame *screen = TPracticeFrame::screenOf(game))
-        return withUnbooked(std::move(days), today, screen->unbookedDay());
+        days.unbooked = screen->unbookedDay();
     return days;
 }
 
 void TProgressFrame::refresh()
 {
-    const TDate today = localToday();
-    const std::vector<TPracticeDay> days = daysOf(FGame, today);
-    FShown = practiceWindow(days, today, FDayCount);
-    lbSummary->setText(summary(gameName(FGame) + QStringLiteral("近%1天").arg(FDayCount),
-                               addedUp(FShown)));
+    FReport = progressReport(daysOf(FGame), localToday(), FDayCount);
+    lbSummary->setText(progressSummary(
+        practiceGameName(FGame) + QStringLiteral("近%1天").arg(FDayCount), FReport));
     lboxDays->clear();
-    for (auto day = FShown.rbegin(); day != FShown.rend(); ++day)
-        lboxDays->addLine(dayLine(*day));
-    if (FChart) {
-        QList<TChartDay> bars;
-        for (const TPracticeDay &day : FShown)
-            bars.append({QString::number(static_cast<unsigned>(day.date.day())), day.tally.dealt,
-                         day.tally.solved});
-        FCharts->showDays(FChart, bars);
-    }
+    for (auto day = FReport.days.rbegin(); day != FReport.days.rend(); ++day)
+        lboxDays->addLine(progressDayLine(*day));
+    FBars.showDays(FReport.days);
 }
 
 void TProgressFrame::showEvent(QShowEvent *event)
@@ -326,20 +179,10 @@ void TProgressFrame::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     guardEntry([this] {
-        const TDate today = localToday();
-        const TDayTotals week = addedUp(practiceWindow(daysOf(FGame, today), today, 7));
-        announce(this, summary(gameName(FGame) + QStringLiteral("练习进度。本周"), week));
+        const TProgressReport week = progressReport(daysOf(FGame), localToday(), 7);
+        announce(this, progressSummary(practiceGameName(FGame) + QStringLiteral("练习进度。本周"),
+                                       week));
     });
-}
-
-void TProgressFrame::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (event->spontaneous() || !isHidden())
-        return;
-    if (gPaused.clock && gPaused.wasRunning)
-        gPaused.clock->setEnabled(true);
-    gPaused = {};
 }
 
 void TProgressFrame::resizeEvent(QResizeEvent *event)
@@ -365,54 +208,21 @@ void TProgressFrame::btnDaysClick()
     refresh();
 }
 
-QByteArray TProgressFrame::csv() const
-{
-    struct TRow {
-        TDate date;
-        TPracticeGame game;
-        TDayTally tally;
-    };
-    const TDate today = localToday();
-    std::vector<TRow> rows;
-    for (TPracticeGame game : {TPracticeGame::Points24, TPracticeGame::NumberSum})
-        for (const TPracticeDay &day : daysOf(game, today))
-            rows.push_back({day.date, game, day.tally});
-    std::ranges::stable_sort(rows, {}, [](const TRow &row) { return chr::sys_days(row.date); });
-    // The byte order mark lets spreadsheet programs read the Chinese game names.
-    QByteArray text = "\xEF\xBB\xBF" "date,game,dealt,solved,seconds,hints\r\n";
-    for (const TRow &row : rows)
-        text += QStringLiteral("%1,%2,%3,%4,%5,%6\r\n")
-                    .arg(QString::fromStdString(practiceDayKey(row.date)), gameName(row.game))
-                    .arg(row.tally.dealt)
-                    .arg(row.tally.solved)
-                    .arg(row.tally.seconds)
-                    .arg(row.tally.hints)
-                    .toUtf8();
-    return text;
-}
-
-bool TProgressFrame::exportTo(const QString &file)
-{
-    QSaveFile out(file);
-    const QByteArray text = csv();
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
-        return true;
-    TApplication::showError(QStringLiteral("Unable to write to %1").arg(file));
-    return false;
-}
-
 void TProgressFrame::btnExportClick()
 {
-    const QString file = exportPathChooser()(this);
-    if (!file.isEmpty())
-        exportTo(file);
+    const QString file = chooseProgressExportFile(this);
+    if (file.isEmpty())
+        return;
+    const TDate today = localToday();
+    writeProgressExport(file, progressCsv(progressCsvRows(daysOf(TPracticeGame::Points24),
+                                                          daysOf(TPracticeGame::NumberSum), today)));
 }
 
 void TProgressFrame::btnClearDaysClick()
 {
     auto *box = new TMessageBoxFrame(frmMain);
     box->setTitle(QStringLiteral("请确认"));
-    box->setMessage(QStringLiteral("确定要清除%1的练习进度吗?").arg(gameName(FGame)));
+    box->setMessage(QStringLiteral("确定要清除%1的练习进度吗?").arg(practiceGameName(FGame)));
     box->setDetail(QStringLiteral("每天的做题记录都将删除"));
     box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
     box->showBox(*frmMain, [this](TMessageBoxFrame *answered) { onClearAnswer(answered); });

@@ -3,33 +3,22 @@
 // dealt and solved (when the chart module is there), a summary with the share solved and the
 // minutes, and every day as a line of text. It switches between the games, clears the shown
 // game's days after its own confirmation, and writes the days of both games to a CSV file for
-// a teacher. A practice screen opens it from its counters row or the key P; its clock stops
-// while the view is in front and carries on as it was when the view goes.
+// a teacher. A practice screen opens it (ProgressOpening.h); the figures come from the store's
+// report (TProgressReport.h), the words from ProgressWording.h.
 
 #include "DesignLayout.h"
-#include "TPracticeDays.h"
+#include "ProgressBars.h"
+#include "TProgressReport.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class TMessageBoxFrame;
-class TProgressChartFactory;
 class TSkinButton;
 class TSkinListBox;
 class TSkinPanel;
-class TPracticeFrame;
-
-// Makes a tap on the practice screen's counters row, and the key P while that screen is in
-// front, open the progress view on the screen's game; the screen's clock pauses while the view
-// shows.
-void openProgressOnTap(TPracticeFrame *screen);
-
-// Shows the progress view on `game`.
-void openProgress(TPracticeGame game);
 
 class TProgressFrame : public QWidget {
     Q_OBJECT
@@ -42,19 +31,9 @@ public:
     TPracticeGame game() const { return FGame; }
     int dayCount() const { return FDayCount; }
     // The days on show, oldest first, unbooked play included.
-    const std::vector<TPracticeDay> &shownDays() const { return FShown; }
+    const std::vector<TPracticeDay> &shownDays() const { return FReport.days; }
     // Whether the chart module drew the bars.
-    bool hasChart() const { return FChart != nullptr; }
-
-    // The days of both games as CSV text: date,game,dealt,solved,seconds,hints.
-    QByteArray csv() const;
-    // Writes csv() to `file`; false, with the error shown, when it cannot.
-    bool exportTo(const QString &file);
-
-    // Where the module lies: "modules" beside the program unless set.
-    static void setModuleFolder(const QString &folder);
-    // Asks where the CSV file goes; the desktop's save dialog unless set (tests set one).
-    static void setExportPathChooser(std::function<QString(QWidget *)> chooser);
+    bool hasChart() const { return FBars.chart() != nullptr; }
 
     TSkinPanel *pnlTopToolbar;
     TSkinButton *btnBack;
@@ -79,7 +58,6 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -87,15 +65,14 @@ private:
     void refresh();
     void placeList();
     void onClearAnswer(TMessageBoxFrame *box);
-    std::vector<TPracticeDay> daysOf(TPracticeGame game, TDate today) const;
+    static TReportedGame daysOf(TPracticeGame game);
 
     TDesignLayout FLayout;
     TPracticeGame FGame = TPracticeGame::Points24;
     int FDayCount = 7;
-    std::vector<TPracticeDay> FShown;
+    TProgressReport FReport;
     bool FChartTried = false;
-    TProgressChartFactory *FCharts = nullptr;
-    QPointer<QWidget> FChart;
+    TProgressBars FBars;
 };
 
 extern QPointer<TProgressFrame> ProgressFrame;

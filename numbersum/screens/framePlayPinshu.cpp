@@ -2,7 +2,7 @@
 
 #include "uFramePinshu.h"
 #include "StoreWrite.h"
-#include "ProgressFrame.h"
+#include "ProgressOpening.h"
 #include "TPracticeDays.h"
 #include "uDM.h"
 

@@ -4,7 +4,7 @@
 #include "UntPcards.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
-#include "ProgressFrame.h"
+#include "ProgressOpening.h"
 #include "StoreWrite.h"
 #include "uDM.h"
 

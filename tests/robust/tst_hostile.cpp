@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "MainFrame.h"
 #include "ProgressFrame.h"
+#include "ProgressOpening.h"
 #include "TPracticeDays.h"
 #include "TApplication.h"
 #include "uDM.h"

@@ -19,6 +19,7 @@
 #include "uFrame24.h"
 #include "IniFile.h"
 #include "MainFrame.h"
+#include "ProgressExport.h"
 #include "ProgressFrame.h"
 #include "TApplication.h"
 #include "uDM.h"
@@ -744,7 +745,7 @@ void tst_Monkey::randomPlayKeepsEveryRule()
     qInfo("monkey: seed %llu, %llu events", qulonglong(seed), qulonglong(events));
 
     // The desktop's save dialog is no control of ours to tap: the player cancels it.
-    TProgressFrame::setExportPathChooser([](QWidget *) { return QString(); });
+    setProgressExportChooser([](QWidget *) { return QString(); });
     TSeededRandom gameRandom(seed);
     setBoardRandomSource(&gameRandom);
     setPinshuRandomSource(&gameRandom);

@@ -7,6 +7,8 @@
 #include "tests/p24/screens/P24ScreenDriver.h"
 #include "EndOnSignal.h"
 #include "MessageBoxFrame.h"
+#include "ProgressBars.h"
+#include "ProgressExport.h"
 #include "ProgressFrame.h"
 #include "SkinListBox.h"
 #include "SkinPageControl.h"
@@ -130,7 +132,7 @@ private:
 
 void tst_Progress::initTestCase()
 {
-    TProgressFrame::setModuleFolder(QStringLiteral(TALLYO_MODULE_DIR));
+    TProgressBars::setModuleFolder(QStringLiteral(TALLYO_MODULE_DIR));
 }
 
 void tst_Progress::init()
@@ -272,10 +274,10 @@ void tst_Progress::theCsvHoldsBothGames()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("days.csv"));
-    TProgressFrame::setExportPathChooser([file](QWidget *) { return file; });
+    setProgressExportChooser([file](QWidget *) { return file; });
     openView();
     tap(ProgressFrame->btnExport);
-    TProgressFrame::setExportPathChooser({});
+    setProgressExportChooser({});
 
     QFile csv(file);
     QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -296,9 +298,9 @@ void tst_Progress::theCsvHoldsBothGames()
 void tst_Progress::withoutTheModuleTheDaysShowAsText()
 {
     QTemporaryDir empty;
-    TProgressFrame::setModuleFolder(empty.path());
+    TProgressBars::setModuleFolder(empty.path());
     openView();
-    TProgressFrame::setModuleFolder(QStringLiteral(TALLYO_MODULE_DIR));
+    TProgressBars::setModuleFolder(QStringLiteral(TALLYO_MODULE_DIR));
     QVERIFY(!ProgressFrame->hasChart());
     QVERIFY(!ProgressFrame->findChild<QChartView *>());
     QVERIFY(ProgressFrame->pnlChart->isHidden());

@@ -1,0 +1,55 @@
+#include "ProgressExport.h"
+
+#include "ProgressWording.h"
+#include "TApplication.h"
+
+#include <QFileDialog>
+#include <QSaveFile>
+
+namespace {
+
+std::function<QString(QWidget *)> &exportPathChooser()
+{
+    static std::function<QString(QWidget *)> chooser;
+    return chooser;
+}
+
+} // namespace
+
+QByteArray progressCsv(const std::vector<TProgressCsvRow> &rows)
+{
+    // The byte order mark lets spreadsheet programs read the Chinese game names.
+    QByteArray text = "\xEF\xBB\xBF" "date,game,dealt,solved,seconds,hints\r\n";
+    for (const TProgressCsvRow &row : rows)
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6\r\n")
+                    .arg(QString::fromStdString(practiceDayKey(row.date)), practiceGameName(row.game))
+                    .arg(row.tally.dealt)
+                    .arg(row.tally.solved)
+                    .arg(row.tally.seconds)
+                    .arg(row.tally.hints)
+                    .toUtf8();
+    return text;
+}
+
+QString chooseProgressExportFile(QWidget *parent)
+{
+    if (exportPathChooser())
+        return exportPathChooser()(parent);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出练习进度"),
+                                        QStringLiteral("练习进度.csv"),
+                                        QStringLiteral("表格 (*.csv)"));
+}
+
+void setProgressExportChooser(std::function<QString(QWidget *)> chooser)
+{
+    exportPathChooser() = std::move(chooser);
+}
+
+bool writeProgressExport(const QString &file, const QByteArray &text)
+{
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
+        return true;
+    TApplication::showError(QStringLiteral("Unable to write to %1").arg(file));
+    return false;
+}
