@@ -10,6 +10,7 @@
 #include "SkinEdit.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
+#include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinScrollBox.h"
 #include "SkinTheme.h"
@@ -35,18 +36,6 @@ TSkinEdit *makeEdit(QWidget *parent, const char *name, const QString &help, TSki
     edit->setFont(skinFont(14));
     edit->setTextStart(70);
     return edit;
-}
-
-TSkinButton *makeLinkButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new TSkinButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    TSkinButtonLook look;
-    look.caption = TSkinPalette::SoftText;
-    look.pushedCaption = TSkinPalette::Blue;
-    look.font = skinFont(14);
-    button->setLook(look);
-    return button;
 }
 } // namespace
 
@@ -98,17 +87,14 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     // The fields overlap by a pixel: the password field, in front, covers the user field's
     // line below, so none is drawn between them.
 
-    btnLogin = new TSkinButton(QStringLiteral("登录"), sbcClient);
-    btnLogin->setObjectName(QStringLiteral("btnLogin"));
-    btnLogin->setLook(TSkinButtonLook::solid(TSkinPalette::DodgerBlue, 18));
+    btnLogin = solidButton(sbcClient, "btnLogin", QStringLiteral("登录"), TSkinPalette::DodgerBlue,
+                           18);
     connect(btnLogin, &TSkinButton::clicked, this, guarded(this, &TFrameLogin::btnLoginClick));
 
-    SkinFMXButton4 = makeLinkButton(sbcClient, "SkinFMXButton4", QStringLiteral("忘记密码"));
-    SkinFMXButton5 = makeLinkButton(sbcClient, "SkinFMXButton5", QStringLiteral("注册"));
+    SkinFMXButton4 = linkButton(sbcClient, "SkinFMXButton4", QStringLiteral("忘记密码"));
+    SkinFMXButton5 = linkButton(sbcClient, "SkinFMXButton5", QStringLiteral("注册"));
 
-    pnlLoginType = new TSkinPanel(sbcClient);
-    pnlLoginType->setObjectName(QStringLiteral("pnlLoginType"));
-    pnlLoginType->setFillDrawn(false);
+    pnlLoginType = clearPanel(sbcClient, "pnlLoginType");
     pnlLoginType->resize(321, 97);
     auto *lblOtherWay = new QLabel(QStringLiteral("第三方账号登录"), pnlLoginType);
     lblOtherWay->setObjectName(QStringLiteral("lblOtherWay"));

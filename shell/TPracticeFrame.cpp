@@ -1,22 +1,24 @@
 #include "TPracticeFrame.h"
 
+#include "ClearCountersBox.h"
 #include "MainFrame.h"
+#include "PracticeCounters.h"
+#include "PracticeModes.h"
+#include "PracticeScreens.h"
 #include "StoreWrite.h"
 #include "uDM.h"
-#include "ufrmMain.h"
 
 #include "EntryGuard.h"
 #include "KeyTaps.h"
 #include "LabelRow.h"
-#include "MessageBoxFrame.h"
-#include "MultiColorLabel.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
-#include "SkinDoubleTap.h"
 #include "SkinCheckBox.h"
+#include "SkinDoubleTap.h"
 #include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinListBox.h"
+#include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinTheme.h"
 #include "SkinTimer.h"
@@ -24,14 +26,9 @@
 #include "DesignLayout.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QHideEvent>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace {
 // The background keeps the home screen's design and scale.
@@ -63,120 +60,7 @@ constexpr QSizeF kSetupBoxSize(347, 288);
 constexpr QRectF kSetupOKRect(72, 224, 73, 41);
 constexpr QRectF kSetupCancelRect(208, 224, 73, 41);
 constexpr int kHelpPadding = 8;
-
-const QString kShowAnswerCaption = QStringLiteral("看答案");
-const QString kAnswersShownCaption = QStringLiteral("看好了");
-const QString kClearYes = QStringLiteral("是");
-
-// A widget filling its panel, no margins, whatever size it would choose itself.
-void fill(QWidget *panel, QWidget *content)
-{
-    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
-}
-
-TSkinPanel *clearPanel(QWidget *parent, const char *name)
-{
-    auto *panel = new TSkinPanel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFillDrawn(false);
-    return panel;
-}
-
-TSkinButton *solidButton(QWidget *parent, const char *name, const QString &caption,
-                         const QColor &colour, int fontSize)
-{
-    auto *button = new TSkinButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setLook(TSkinButtonLook::solid(colour, fontSize));
-    return button;
-}
-
-TSkinPanel *whitePanel(QWidget *parent, const char *name)
-{
-    auto *panel = new TSkinPanel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFillColor(TSkinPalette::White);
-    panel->setCornerRadius(TSkinMetrics::CornerRadius);
-    return panel;
-}
-
-// The practice screens that exist, to find a game's screen and to book every day at the end.
-std::vector<TPracticeFrame *> &practiceScreens()
-{
-    static std::vector<TPracticeFrame *> screens;
-    return screens;
-}
-
-TMultiColorLabel *counterLabel(QWidget *parent, const char *name, const QStringList &pieces)
-{
-    auto *label = new TMultiColorLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(skinFont(15));
-    label->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
-    // Words in black, numbers in blue.
-    for (int piece = 0; piece < pieces.size(); ++piece)
-        label->addItem(pieces[piece], piece % 2 ? TSkinPalette::Blue : QColor(Qt::black));
-    return label;
-}
 } // namespace
-
-// For a moment after a panel in the centre closes, a press on the board where the panel's
-// closing button was goes nowhere, with the rest of its tap: the second tap of a quick double
-// tap on that button would otherwise act on the board that took the panel's place. The moment
-// is the system's double-click interval. Taps elsewhere on the board, and taps made for a key
-// or a screen reader elsewhere, act at once.
-class TBoardShield : public QObject {
-public:
-    TBoardShield(QWidget *board, QObject *parent) : QObject(parent), FBoard(board)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    // `closer` was just tapped and closed its panel.
-    void arm(const QWidget *closer)
-    {
-        FArea = QRect(closer->mapToGlobal(QPoint(0, 0)), closer->size());
-        FMoment.setRemainingTime(QApplication::doubleClickInterval());
-    }
-
-    void disarm() { FMoment = QDeadlineTimer(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (!FSwallowing && onBoardInTheArea(watched, *static_cast<QMouseEvent *>(event)))
-                FSwallowing = true;
-            return FSwallowing;
-        case QEvent::MouseMove:
-            return FSwallowing;
-        case QEvent::MouseButtonRelease:
-            return std::exchange(FSwallowing, false);
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool onBoardInTheArea(QObject *watched, const QMouseEvent &press) const
-    {
-        if (FMoment.hasExpired() || !watched->isWidgetType())
-            return false;
-        const auto *widget = static_cast<QWidget *>(watched);
-        return FBoard && FBoard->isAncestorOf(widget)
-               && FArea.contains(press.globalPosition().toPoint());
-    }
-
-    QPointer<QWidget> FBoard;
-    QRect FArea;
-    QDeadlineTimer FMoment; // expired when disarmed
-    bool FSwallowing = false;
-};
 
 TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look)
     : QWidget(owner), FGame(look.game)
@@ -197,6 +81,8 @@ TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look)
     TimerTime = new TSkinTimer(1000, this);
     TimerTime->setObjectName(QStringLiteral("TimerTime"));
     connect(TimerTime, &TSkinTimer::timeout, this, &TPracticeFrame::TimerTimeTimer);
+    FModes = std::make_unique<TPracticeModes>(
+        TPracticeModes::TCommands{pnlPlayNew, pnlShowAnswer, pnlSetup, btnShowAnswer}, TimerTime);
 
     resize(kBackgroundSize);
 }
@@ -249,11 +135,6 @@ void TPracticeFrame::hideEvent(QHideEvent *event)
         bookDay();
 }
 
-bool TPracticeFrame::inFront() const
-{
-    return frmMain && frmMain->currentFrame() == this && !window()->isMinimized();
-}
-
 void TPracticeFrame::buildToolbar()
 {
     pnlTopToolbar = new TSkinPanel(this);
@@ -275,9 +156,10 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     imgTitle->setFit(TSkinPicture::TFit::Fit);
     imgTitle->setPicture(look.titlePicture);
     imgTitle->setAccessibleName(look.screenName);
-    fill(pnlTitle, imgTitle);
+    fillPanel(pnlTitle, imgTitle);
 
-    // Each command fills a panel of its own: disabling the panel disables the command.
+    // Each command fills a panel of its own: disabling the panel disables the command. The
+    // modes give 看答案 its caption.
     const struct {
         TSkinPanel *&panel;
         TSkinButton *&button;
@@ -288,7 +170,7 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     } commands[] = {
         {pnlPlayNew, btnPlayNew, "pnlPlayNew", "btnPlayNew", QStringLiteral("换 牌"),
          TSkinPalette::Green},
-        {pnlShowAnswer, btnShowAnswer, "pnlShowAnswer", "btnShowAnswer", kShowAnswerCaption,
+        {pnlShowAnswer, btnShowAnswer, "pnlShowAnswer", "btnShowAnswer", QString(),
          TSkinPalette::DarkViolet},
         {pnlSetup, btnSetup, "pnlSetup", "btnSetup", QStringLiteral("设置"), TSkinPalette::Coral},
     };
@@ -297,7 +179,7 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
         command.button = solidButton(command.panel, command.buttonName, command.caption,
                                      command.colour, 15);
         actOnceOnDoubleTap(command.button);
-        fill(command.panel, command.button);
+        fillPanel(command.panel, command.button);
     }
     connect(btnPlayNew, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnPlayNewClick));
     connect(btnShowAnswer, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnShowAnswerClick));
@@ -306,23 +188,11 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     keys->bind(Qt::Key_Return, btnPlayNew);
     keys->bind(Qt::Key_Enter, btnPlayNew);
 
-    // The counters and the seconds share one row; large numbers shrink it rather than clip.
-    pnlCounters = new TLabelRow(pnlTop);
-    pnlCounters->setObjectName(QStringLiteral("pnlCounters"));
-    lbHistory = counterLabel(pnlCounters, "lbHistory",
-                             {QStringLiteral("已做题数："), QStringLiteral("0"),
-                              QStringLiteral("　解答正确："), QStringLiteral("0")});
-    announceChanges(lbHistory);
-    lbTime = counterLabel(pnlCounters, "lbTime",
-                          {QStringLiteral("用时"), QStringLiteral("0"), QStringLiteral("秒")});
-    lbTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pnlCounters->setLabels(lbHistory, lbTime);
-    // A clear button over the whole row: a tap anywhere on it, or Space, opens the progress view.
-    pnlCounters->setAttribute(Qt::WA_TransparentForMouseEvents, false); // the key takes taps
-    auto *progressKey = clearPanel(pnlCounters, "pnlCountersKey");
-    progressKey->setAccessibleName(QStringLiteral("练习进度"));
-    fill(pnlCounters, progressKey);
-    connect(progressKey, &TSkinPanel::clicked, this, &TPracticeFrame::countersTapped);
+    const TCounterRow counters = makeCounterRow(pnlTop);
+    pnlCounters = counters.row;
+    lbHistory = counters.counts;
+    lbTime = counters.seconds;
+    connect(counters.progressKey, &TSkinPanel::clicked, this, &TPracticeFrame::countersTapped);
 }
 
 void TPracticeFrame::buildCenter(const TPracticeLook &look)
@@ -360,29 +230,13 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     connect(btnSetupCancel, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnSetupCancelClick));
 
     pnlHelp = whitePanel(pnlMainSetup, "pnlHelp");
-    memoHelp = new QTextEdit(pnlHelp);
-    memoHelp->setObjectName(QStringLiteral("memoHelp"));
-    memoHelp->setReadOnly(true);
-    // Read, not selected by a finger; the keyboard reaches it and its arrows move along the lines.
-    memoHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-    makeTabStop(memoHelp, /*pressable=*/false);
-    memoHelp->setLineWrapMode(QTextEdit::WidgetWidth);
-    memoHelp->setFrameShape(QFrame::NoFrame);
-    // The panel's white shows through; a palette, not a style sheet, so the skin's scroll bar
-    // keeps its look.
-    QPalette clear = memoHelp->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    memoHelp->setPalette(clear);
-    memoHelp->viewport()->setAutoFillBackground(false);
-    memoHelp->setFont(skinFont(14));
-    memoHelp->setTextColor(TSkinPalette::Blue);
-    memoHelp->setPlainText(look.helpLines.join(QLatin1Char('\n')));
+    memoHelp = helpText(pnlHelp, "memoHelp", look.helpLines.join(QLatin1Char('\n')));
     auto *helpFill = new QVBoxLayout(pnlHelp);
     helpFill->setContentsMargins(kHelpPadding, kHelpPadding, kHelpPadding / 2, kHelpPadding);
     helpFill->addWidget(memoHelp);
     pnlMainSetup->hide();
 
-    FBoardShield = new TBoardShield(pnlP24, this);
+    FBoardShield = new TTapShield(pnlP24, this);
 }
 
 void TPracticeFrame::placeInSetupBox(QWidget *control, const QRectF &designRect)
@@ -480,10 +334,7 @@ void TPracticeFrame::hidePanels()
     pnlMainSetup->hide();
     // A visit left by the back key with the answers or the settings open starts in the playing
     // mode all the same, not with the commands of a panel that is gone.
-    pnlPlayNew->setEnabled(true);
-    pnlShowAnswer->setEnabled(true);
-    pnlSetup->setEnabled(true);
-    btnShowAnswer->setText(kShowAnswerCaption);
+    FModes->reset();
 }
 
 void TPracticeFrame::startPlay()
@@ -493,11 +344,7 @@ void TPracticeFrame::startPlay()
     showBoard(true);
 }
 
-void TPracticeFrame::showCounters()
-{
-    lbHistory->item(1).setText(QString::number(counters().count));
-    lbHistory->item(3).setText(QString::number(counters().right));
-}
+void TPracticeFrame::showCounters() { showCounts(lbHistory, counters()); }
 
 // The seconds start from 0 with the deal; the label keeps the last number until the first tick.
 void TPracticeFrame::btnPlayNewClick()
@@ -509,30 +356,23 @@ void TPracticeFrame::btnPlayNewClick()
 
 void TPracticeFrame::TimerTimeTimer()
 {
-    tickSecond(inFront());
-    lbTime->item(1).setText(QString::number(counters().thisSeconds));
+    tickSecond(isInFront(this));
+    showSeconds(lbTime, counters());
 }
 
-// Looking at the answers ends the problem: the seconds stop and only 看好了 goes on; going
-// back shows the closed problem, and the seconds stay stopped until the next deal.
 void TPracticeFrame::btnShowAnswerClick()
 {
     if (!pnlAnswer->isHidden()) {
         closePanel(pnlAnswer, btnShowAnswer);
-        pnlPlayNew->setEnabled(true);
-        pnlSetup->setEnabled(true);
+        FModes->enter(TPracticeMode::Playing);
         boardBack();
-        btnShowAnswer->setText(kShowAnswerCaption);
         announce(btnShowAnswer, QStringLiteral("答案已收起"));
         return;
     }
     FBoardShield->disarm();
-    TimerTime->setEnabled(false);
-    pnlPlayNew->setEnabled(false);
-    pnlSetup->setEnabled(false);
+    FModes->enter(TPracticeMode::AnswersShown);
     findAnswers();
     showBoard(false);
-    btnShowAnswer->setText(kAnswersShownCaption);
     pnlAnswer->show();
     pnlAnswer->raise();
     showAnswers();
@@ -563,17 +403,14 @@ void TPracticeFrame::btnSetupClick()
     toggleSetup();
 }
 
-// While the settings are open only 设置 and the panel's own controls take taps, and the
-// seconds stop; closing runs the seconds again, also for a problem already finished.
+// The settings' own closing comes first; the seconds then run again whatever it did to them.
 void TPracticeFrame::toggleSetup()
 {
     if (pnlMainSetup->isHidden()) {
         setupOpening();
         FBoardShield->disarm();
-        TimerTime->setEnabled(false);
-        pnlPlayNew->setEnabled(false);
+        FModes->enter(TPracticeMode::SettingsOpen);
         pnlAnswer->hide();
-        pnlShowAnswer->setEnabled(false);
         showBoard(false);
         pnlMainSetup->show();
         pnlMainSetup->raise();
@@ -581,48 +418,26 @@ void TPracticeFrame::toggleSetup()
         return;
     }
     closePanel(pnlMainSetup, btnSetup);
-    pnlPlayNew->setEnabled(true);
-    pnlShowAnswer->setEnabled(true);
     boardBack();
     setupClosed();
-    TimerTime->setEnabled(true);
+    FModes->enter(TPracticeMode::Playing);
 }
 
 void TPracticeFrame::btnSetupOKClick() { setupConfirmed(); }
 
 void TPracticeFrame::btnSetupCancelClick() { toggleSetup(); }
 
+// The current problem and its seconds are left alone.
 void TPracticeFrame::btnClearHistoryClick()
 {
-    auto *box = new TMessageBoxFrame(frmMain);
-    box->setTitle(QStringLiteral("请确认"));
-    box->setMessage(QStringLiteral("确定要清除练习信息吗?"));
-    box->setDetail(QStringLiteral("已做总数和解答正确数都将清0"));
-    box->setButtons({kClearYes, QStringLiteral("不要清除")});
-    QPointer<TPracticeFrame> screen(this);
-    box->showBox(*frmMain, [screen](TMessageBoxFrame *answered) {
-        if (screen)
-            screen->onClearHistoryAnswer(answered);
+    confirmClearCounters(btnClearHistory, [this] {
+        clearCounters();
+        showCounters();
     });
-}
-
-// The current problem and its seconds are left alone.
-void TPracticeFrame::onClearHistoryAnswer(TMessageBoxFrame *box)
-{
-    if (box->modalResult() != kClearYes) {
-        announce(btnClearHistory, QStringLiteral("记录没有清除"));
-        return;
-    }
-    announce(btnClearHistory, QStringLiteral("记录已清除"));
-    clearCounters();
-    showCounters();
 }
 
 // Back to the home screen; this screen stays, with its counters, for the next visit.
 void TPracticeFrame::btnBackClick()
 {
-    frmMain->HideFrame();
-    frmMain->ShowFrame(FrameMain);
-    releaseBoard();
-    FrameMain->Load();
+    backToHome([this] { releaseBoard(); });
 }

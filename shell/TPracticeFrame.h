@@ -2,13 +2,15 @@
 // What both practice screens share, laid out once: the toolbar with 退出, the title, the
 // commands 换 牌, 看答案 and 设置, the counters and the seconds of the current problem, the
 // seconds timer, and a centre that shows the board, the answer list or the settings, one at a
-// time. The settings panel ends with 清除记录's confirmation box, 确 定, 取 消 and the help text.
+// time. The settings panel ends with 清除记录, 确 定, 取 消 and the help text.
 // A game's screen derives from it, puts its board, its answer header and its settings into
-// the panels, and says what its model does on each event (the virtuals below); the switching
-// between the panels, which commands are disabled in which mode, and when the seconds run live
-// here. So does the practice day: what the child played is booked when the screen is left (and
-// by the window as the program ends), and the day's seconds count only while the screen is in
-// front.
+// the panels, and says what its model does on each event (the virtuals below); this class lays
+// the screen out and wires the taps to the switching between the panels. Which commands and
+// seconds run in which mode is PracticeModes.h; the row of counters, PracticeCounters.h;
+// 清除记录's confirmation, ClearCountersBox.h; the screens' place among the others,
+// PracticeScreens.h. The practice day is booked here: what the child played is booked when the
+// screen is left (and by the window as the program ends), and the day's seconds count only
+// while the screen is in front.
 //
 // One look for both games: an aqua toolbar of 38 with 退出 at its right, a band of 184 below it
 // whose controls keep their places across the width of a 392-wide design, and the centre under
@@ -22,20 +24,21 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QTextEdit;
 class QVBoxLayout;
-class TBoardShield;
 class TLabelRow;
-class TMessageBoxFrame;
 class TMultiColorLabel;
+class TPracticeModes;
 class TSkinButton;
 class TSkinListBox;
 class TSkinPanel;
 class TSkinPicture;
 class TSkinTimer;
+class TTapShield;
 
 // The game and the texts and pictures by which the two practice screens differ.
 struct TPracticeLook {
@@ -167,15 +170,12 @@ private:
     void buildToolbar();
     void buildTop(const TPracticeLook &look);
     void buildCenter(const TPracticeLook &look);
-    void onClearHistoryAnswer(TMessageBoxFrame *box);
     void showBoard(bool shown);
-    // The board is back in front after a panel: see TBoardShield.
+    // The board is back in front after a panel: see TTapShield.
     void boardBack();
     void closePanel(QWidget *panel, QWidget *opener);
     void layoutTop();
     void layoutCenter();
-    // Whether the child sees this screen: the window's current screen, not minimised.
-    bool inFront() const;
 
     struct TBoxPlace {
         QPointer<QWidget> control;
@@ -183,5 +183,6 @@ private:
     };
     TPracticeGame FGame;
     std::vector<TBoxPlace> FSetupPlaces;
-    TBoardShield *FBoardShield;
+    TTapShield *FBoardShield;
+    std::unique_ptr<TPracticeModes> FModes;
 };

@@ -6,22 +6,29 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
 namespace {
 
-class TDoubleTapFilter : public QObject {
+// Swallows a finger's whole tap from its press on, when `second` says the press starts a
+// second tap.
+class TSecondTapFilter : public QObject {
 public:
-    using QObject::QObject;
+    using TSecond = std::function<bool(QObject *watched, const QMouseEvent &press)>;
+
+    TSecondTapFilter(QObject *parent, TSecond second) : QObject(parent), FSecond(std::move(second))
+    {
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (!FSwallowing && !TKeyTaps::tapping())
-                FSwallowing = secondTap(*static_cast<QMouseEvent *>(event));
+                FSwallowing = FSecond(watched, *static_cast<QMouseEvent *>(event));
             return FSwallowing;
         // The double click follows the press of the same tap, and goes where that press went.
         case QEvent::MouseButtonDblClick:
@@ -35,24 +42,52 @@ protected:
     }
 
 private:
-    // Whether `press` follows the press that acted too soon; if not, it is the one that acts.
-    bool secondTap(const QMouseEvent &press)
-    {
-        const quint64 at = press.timestamp();
-        if (FActed && at >= *FActed
-            && at - *FActed < quint64(QApplication::doubleClickInterval()))
-            return true;
-        FActed = at;
-        return false;
-    }
-
-    std::optional<quint64> FActed;
+    TSecond FSecond;
     bool FSwallowing = false;
 };
+
+// Whether `press` follows the press that acted (`acted`) too soon; if not, it is the one that
+// acts.
+bool followsTooSoon(std::optional<quint64> &acted, const QMouseEvent &press)
+{
+    const quint64 at = press.timestamp();
+    if (acted && at >= *acted && at - *acted < quint64(QApplication::doubleClickInterval()))
+        return true;
+    acted = at;
+    return false;
+}
 
 } // namespace
 
 void actOnceOnDoubleTap(QWidget *command)
 {
-    command->installEventFilter(new TDoubleTapFilter(command));
+    const auto second = [acted = std::optional<quint64>()](QObject *,
+                                                           const QMouseEvent &press) mutable {
+        return followsTooSoon(acted, press);
+    };
+    command->installEventFilter(new TSecondTapFilter(command, second));
+}
+
+TTapShield::TTapShield(QWidget *covered, QObject *parent) : QObject(parent), FCovered(covered)
+{
+    const auto second = [this](QObject *watched, const QMouseEvent &press) {
+        return covers(watched, press.globalPosition().toPoint());
+    };
+    qApp->installEventFilter(new TSecondTapFilter(this, second));
+}
+
+void TTapShield::arm(const QWidget *closer)
+{
+    FArea = QRect(closer->mapToGlobal(QPoint(0, 0)), closer->size());
+    FMoment.setRemainingTime(QApplication::doubleClickInterval());
+}
+
+void TTapShield::disarm() { FMoment = QDeadlineTimer(); }
+
+bool TTapShield::covers(QObject *watched, const QPoint &globalPress) const
+{
+    if (FMoment.hasExpired() || !watched->isWidgetType())
+        return false;
+    const auto *widget = static_cast<QWidget *>(watched);
+    return FCovered && FCovered->isAncestorOf(widget) && FArea.contains(globalPress);
 }

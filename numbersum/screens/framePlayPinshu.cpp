@@ -10,6 +10,7 @@
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
 #include "SkinListBox.h"
+#include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinTheme.h"
 #include "SkinTimer.h"
@@ -27,14 +28,6 @@ const QStringList kHelpLines = {
     QStringLiteral("　　2.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
     QStringLiteral("　　3.可设置不同练习难度。"),
 };
-
-TSkinCheckBox *optionBox(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new TSkinCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(skinFont(17));
-    return box;
-}
 } // namespace
 
 void setPinshuRandomSource(TRandomSource *source)
@@ -90,10 +83,7 @@ void TPlayPinshuFrame::buildSetupPanel()
     const qreal lefts[] = {32, 103, 174, 245};
     int column = 0;
     for (const auto &level : levels) {
-        level.button = new TSkinButton(level.caption, pnlSetupBox);
-        level.button->setObjectName(QLatin1String(level.name));
-        level.button->setLook(TSkinButtonLook::card(15));
-        level.button->setPushGroup(1);
+        level.button = choiceButton(pnlSetupBox, level.name, level.caption, 1, 15);
         placeInSetupBox(level.button, QRectF(lefts[column], 41, 68, 46));
         ++column;
     }

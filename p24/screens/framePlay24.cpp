@@ -17,6 +17,7 @@
 #include "SkinImage.h"
 #include "SkinImageList.h"
 #include "SkinListBox.h"
+#include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinTheme.h"
 #include "SkinTrackBar.h"
@@ -42,23 +43,6 @@ const QStringList kHelpLines = {
     QStringLiteral("　　4.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
     QStringLiteral("　　5.“二年级专用”难度限在表内乘除法。"),
 };
-
-TSkinButton *commandButton(QWidget *parent, const char *name, const QString &caption,
-                           const QColor &colour, int fontSize = 18)
-{
-    auto *button = new TSkinButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setLook(TSkinButtonLook::solid(colour, fontSize));
-    return button;
-}
-
-TSkinCheckBox *optionBox(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new TSkinCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(skinFont(17));
-    return box;
-}
 } // namespace
 
 TPlay24Frame::TPlay24Frame(QWidget *owner)
@@ -98,8 +82,8 @@ void TPlay24Frame::buildAnswerPanel()
         *tiles[i] = tile;
     }
     row->addStretch();
-    btnHideAnswer = commandButton(header, "btnHideAnswer", QStringLiteral("收起"),
-                                  TSkinPalette::DarkViolet, 15);
+    btnHideAnswer = solidButton(header, "btnHideAnswer", QStringLiteral("收起"),
+                                TSkinPalette::DarkViolet, 15);
     btnHideAnswer->setFixedSize(kHideAnswerSize);
     actOnceOnDoubleTap(btnHideAnswer);
     row->addWidget(btnHideAnswer);

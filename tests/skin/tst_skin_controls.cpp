@@ -1,6 +1,8 @@
+#include "KeyTaps.h"
 #include "MultiColorLabel.h"
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
+#include "SkinDoubleTap.h"
 #include "SkinImageList.h"
 #include "SkinPanel.h"
 #include "SkinTheme.h"
@@ -45,6 +47,8 @@ private slots:
     void panelFillCanBeDrawnOrLeftTransparent();
     void disabledPanelDisablesAndGreysItsChildren();
     void disabledButtonIsPaleAndSolid();
+    void tapShieldKeepsOnlyAFingersSecondTapOffTheCoveredWidget_data();
+    void tapShieldKeepsOnlyAFingersSecondTapOffTheCoveredWidget();
     void multiColorLabelShrinksALongLineDownToItsSmallestSize();
     void trackBarTapMovesTheThumbThere();
     void svgPictureIsDrawnAtTheDevicesPixels_data();
@@ -255,6 +259,49 @@ void TestSkinControls::disabledPanelDisablesAndGreysItsChildren()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(button.grab().toImage(), enabledLook);
+}
+
+void TestSkinControls::tapShieldKeepsOnlyAFingersSecondTapOffTheCoveredWidget_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("onTheSpot"); // where the closing button was
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<int>("taps");
+    QTest::newRow("a finger on the spot") << false << true << true << 0;
+    QTest::newRow("a finger elsewhere") << false << false << true << 1;
+    QTest::newRow("a key on the spot") << true << true << true << 1;
+    QTest::newRow("a finger once disarmed") << false << true << false << 1;
+}
+
+// A button closed the panel over `covered` a moment ago.
+void TestSkinControls::tapShieldKeepsOnlyAFingersSecondTapOffTheCoveredWidget()
+{
+    QFETCH(bool, byKey);
+    QFETCH(bool, onTheSpot);
+    QFETCH(bool, armed);
+    QFETCH(int, taps);
+    QWidget window;
+    window.resize(200, 200);
+    TSkinPanel covered(&window);
+    covered.setGeometry(window.rect());
+    const QRect spot(20, 20, 60, 40);
+    TSkinButton closer("取 消", &window);
+    closer.setGeometry(spot);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy tapped(&covered, &TSkinPanel::clicked);
+
+    TTapShield shield(&covered, nullptr);
+    shield.arm(&closer);
+    closer.hide();
+    if (!armed)
+        shield.disarm();
+    const QRect target = onTheSpot ? spot : spot.translated(100, 100);
+    if (byKey)
+        QVERIFY(TKeyTaps::tap(&covered, target));
+    else
+        QTest::mouseClick(&covered, Qt::LeftButton, {}, target.center());
+    QCOMPARE(tapped.count(), taps);
 }
 
 // Whatever lies behind a disabled button, it shows the same paler colour of its own.

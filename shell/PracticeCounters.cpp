@@ -1,0 +1,54 @@
+#include "PracticeCounters.h"
+
+#include "THistory24.h"
+
+#include "LabelRow.h"
+#include "MultiColorLabel.h"
+#include "SkinAnnounce.h"
+#include "SkinMake.h"
+#include "SkinPanel.h"
+#include "SkinTheme.h"
+
+namespace {
+TMultiColorLabel *counterLabel(QWidget *parent, const char *name, const QStringList &pieces)
+{
+    auto *label = new TMultiColorLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(skinFont(15));
+    label->setMinimumPixelSize(TSkinMetrics::SmallestCounterPixelSize);
+    for (int piece = 0; piece < pieces.size(); ++piece)
+        label->addItem(pieces[piece], piece % 2 ? TSkinPalette::Blue : QColor(Qt::black));
+    return label;
+}
+} // namespace
+
+TCounterRow makeCounterRow(QWidget *parent)
+{
+    TCounterRow made;
+    made.row = new TLabelRow(parent);
+    made.row->setObjectName(QStringLiteral("pnlCounters"));
+    made.counts = counterLabel(made.row, "lbHistory",
+                               {QStringLiteral("已做题数："), QStringLiteral("0"),
+                                QStringLiteral("　解答正确："), QStringLiteral("0")});
+    announceChanges(made.counts);
+    made.seconds = counterLabel(made.row, "lbTime",
+                                {QStringLiteral("用时"), QStringLiteral("0"), QStringLiteral("秒")});
+    made.seconds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    made.row->setLabels(made.counts, made.seconds);
+    made.row->setAttribute(Qt::WA_TransparentForMouseEvents, false); // the key takes taps
+    made.progressKey = clearPanel(made.row, "pnlCountersKey");
+    made.progressKey->setAccessibleName(QStringLiteral("练习进度"));
+    fillPanel(made.row, made.progressKey);
+    return made;
+}
+
+void showCounts(TMultiColorLabel *counts, const THistory24 &counters)
+{
+    counts->item(1).setText(QString::number(counters.count));
+    counts->item(3).setText(QString::number(counters.right));
+}
+
+void showSeconds(TMultiColorLabel *seconds, const THistory24 &counters)
+{
+    seconds->item(1).setText(QString::number(counters.thisSeconds));
+}

@@ -1,0 +1,57 @@
+#include "PracticeModes.h"
+
+#include "SkinButton.h"
+#include "SkinTimer.h"
+
+namespace {
+enum class TSeconds { AsTheyAre, Stop, Run };
+
+struct TModeRule {
+    bool playNew;
+    bool showAnswer;
+    bool setup;
+    const char16_t *showAnswerCaption;
+    TSeconds onEntry;
+    TSeconds onLeave;
+};
+
+// In the order of TPracticeMode.
+constexpr TModeRule kRules[] = {
+    {true, true, true, u"看答案", TSeconds::AsTheyAre, TSeconds::AsTheyAre},
+    {false, true, false, u"看好了", TSeconds::Stop, TSeconds::AsTheyAre},
+    {false, false, true, u"看答案", TSeconds::Stop, TSeconds::Run},
+};
+
+const TModeRule &ruleOf(TPracticeMode mode) { return kRules[static_cast<int>(mode)]; }
+} // namespace
+
+TPracticeModes::TPracticeModes(const TCommands &commands, TSkinTimer *seconds)
+    : FCommands(commands), FSeconds(seconds)
+{
+    reset();
+}
+
+void TPracticeModes::enter(TPracticeMode mode)
+{
+    const TSeconds entry = ruleOf(mode).onEntry;
+    const TSeconds seconds = entry != TSeconds::AsTheyAre ? entry : ruleOf(FMode).onLeave;
+    FMode = mode;
+    if (seconds != TSeconds::AsTheyAre)
+        FSeconds->setEnabled(seconds == TSeconds::Run);
+    showCommands(mode);
+}
+
+void TPracticeModes::reset()
+{
+    FMode = TPracticeMode::Playing;
+    showCommands(FMode);
+}
+
+void TPracticeModes::showCommands(TPracticeMode mode)
+{
+    const TModeRule &rule = ruleOf(mode);
+    FCommands.playNew->setEnabled(rule.playNew);
+    FCommands.showAnswer->setEnabled(rule.showAnswer);
+    FCommands.setup->setEnabled(rule.setup);
+    FCommands.showAnswerButton->setText(QString::fromUtf16(rule.showAnswerCaption));
+}
