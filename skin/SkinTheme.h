@@ -28,6 +28,7 @@ inline const QColor DarkGrey{0x55, 0x55, 0x55};
 inline const QColor Aqua{0x7F, 0xF5, 0xF1};
 inline const QColor Bisque{0xFF, 0xE4, 0xC4};
 inline const QColor SilverVeil{0xC0, 0xC0, 0xC0, 0x78}; // over a closed sum board
+inline const QColor PickVeil{0x00, 0x00, 0x00, 0x78};   // over a picked card or operator
 inline const QColor NavajoVeil{0xFF, 0xDE, 0xAD, 0xB4};  // the sum practice screen's top band
 inline const QColor TabBar{0xFF, 0xFF, 0xFF};      // the page control's bar
 inline const QColor TabPill{0x2D, 0x5B, 0xD8};     // behind the pressed tab

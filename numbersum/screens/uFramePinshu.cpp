@@ -10,8 +10,8 @@
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
 #include "Hint.h"
+#include "HintRings.h"
 #include "KeyTaps.h"
-#include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinDoubleTap.h"
@@ -43,11 +43,8 @@ constexpr int kVerdictSize = 128;
 constexpr int kRightPicture = 0;
 constexpr int kWrongPicture = 1;
 const QString kPuzzleOver = QStringLiteral("本题已结束，请换牌!");
-// The hint button sits in the free room under the cards; its ring marks a card in the same
-// calm green.
+// The hint button sits in the free room under the cards.
 constexpr QRectF kHintButtonRect(133.5, 424, 100, 40);
-const QColor kHintColour = TSkinPalette::Green;
-constexpr int kHintRingWidth = 4;
 constexpr int kHintBottomMargin = 80;
 constexpr int kHintFadeStepMs = 100;
 } // namespace
@@ -78,6 +75,8 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     pnlCards = new TSkinPanel(this);
     pnlCards->setObjectName(QStringLiteral("pnlCards"));
     pnlCards->setFillColor(TSkinPalette::White);
+    // A ring stands a pixel further out than half its stroke: it frames the card from outside.
+    FHintRings = new THintRings(pnlCards, THintRings::RingWidth / 2 + 1);
 
     // The mask is made first so that, sent back, it lies behind the cards.
     pnlMask = new TSkinPanel(pnlCards);
@@ -119,7 +118,7 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
 
     btnHint = new TSkinButton(QStringLiteral("提示"), pnlCards);
     btnHint->setObjectName(QStringLiteral("btnHint"));
-    btnHint->setLook(TSkinButtonLook::solid(kHintColour, 18));
+    btnHint->setLook(TSkinButtonLook::solid(THintRings::colour(), 18));
     actOnceOnDoubleTap(btnHint);
     connect(btnHint, &TSkinButton::clicked, this, guarded(this, &TFramePinshu::btnHintClick));
 
@@ -163,12 +162,12 @@ void TFramePinshu::layoutCards()
         placeScaled(cards[position], design, scaleX, scaleY);
     }
     placeScaled(btnHint, kHintButtonRect, scaleX, scaleY);
-    placeHintMark();
+    FHintRings->place();
 }
 
 void TFramePinshu::newPlay()
 {
-    clearHintMark();
+    FHintRings->clear();
     showPuzzle();
     // A screen arriving says its puzzle with its name (its arrival text).
     if (!insideArrivingScreen(this) && !insideChangingScreen(this))
@@ -208,7 +207,7 @@ void TFramePinshu::showCards()
 
 void TFramePinshu::card1Click(TSkinButton *card)
 {
-    clearHintMark();
+    FHintRings->clear();
     TSumVerdict verdict = TSumVerdict::None;
     if (card->isPushed())
         verdict = FPuzzle.push(card->tag());
@@ -245,7 +244,7 @@ void TFramePinshu::TimerShowResultTimer()
 
 void TFramePinshu::pnlMaskClick()
 {
-    clearHintMark();
+    FHintRings->clear();
     if (!FPuzzle.isOpen())
         THint::showHint(this, kPuzzleOver, 80, 100);
 }
@@ -255,39 +254,14 @@ void TFramePinshu::pnlMaskClick()
 // the puzzle is closed or a verdict shows.
 void TFramePinshu::btnHintClick()
 {
-    clearHintMark();
+    FHintRings->clear();
     const TSumHint hint = hintFor(FPuzzle);
     if (hint.kind == TSumHint::TKind::None)
         return;
     FPuzzle.countHint();
     TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
-    FHintCard = cards[hint.position];
-    FHintRing = new TSkinPanel(pnlCards);
-    FHintRing->setObjectName(QStringLiteral("hintMark"));
-    FHintRing->setFillDrawn(false);
-    FHintRing->setCornerRadius(TSkinMetrics::CornerRadius);
-    FHintRing->setBorder(kHintColour, kHintRingWidth);
-    FHintRing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleDecorative(FHintRing);
-    placeHintMark();
+    FHintRings->mark({cards[hint.position]});
     THint::showHint(this, QString::fromStdString(hint.text()), kHintBottomMargin, kHintFadeStepMs);
-}
-
-void TFramePinshu::clearHintMark()
-{
-    delete FHintRing;
-    FHintRing = nullptr;
-    FHintCard = nullptr;
-}
-
-void TFramePinshu::placeHintMark()
-{
-    if (!FHintRing || !FHintCard)
-        return;
-    const int out = kHintRingWidth / 2 + 1;
-    FHintRing->setGeometry(FHintCard->geometry().adjusted(-out, -out, out, out));
-    FHintRing->show();
-    FHintRing->raise();
 }
 
 // The mask is named after what it shows: the verdict, a finished puzzle, or the open board

@@ -9,10 +9,10 @@
 
 #include "SkinScreens.h" // boards give their screens' arrival texts
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
+class THintRings;
 class TSkinButton;
 class TSkinButtonMaterial;
 class TSkinImage;
@@ -64,11 +64,8 @@ private:
     void layoutCards();
     void showCards();
     void nameMask();
-    void clearHintMark();
-    void placeHintMark();
 
     TPuzzleInPlay &FPuzzle;
-    // The card a shown hint points at and the ring drawn around it.
-    QPointer<QWidget> FHintCard;
-    TSkinPanel *FHintRing = nullptr;
+    // Around the card a shown hint points at.
+    THintRings *FHintRings;
 };

@@ -7,9 +7,11 @@
 #include "ProgressOpening.h"
 #include "StoreWrite.h"
 #include "uDM.h"
+#include "ufrmMain.h"
 
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
+#include "MultiColorLabel.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinCheckBox.h"
@@ -20,6 +22,7 @@
 #include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinTheme.h"
+#include "SkinTimer.h"
 #include "SkinTrackBar.h"
 
 #include <QHBoxLayout>
@@ -35,6 +38,7 @@ constexpr int kTileSize = 50;
 constexpr int kTileGap = 6;
 constexpr QSize kHideAnswerSize(56, 40);
 const QColor kOverlayVeil(0xFF, 0xFF, 0xFF, 0x82);
+constexpr int kSuccessPictures = 5;
 
 const QStringList kHelpLines = {
     QStringLiteral("　　1.本游戏中每题都能解。每一步计算结果只允许是正整数（包括0）。JQK分别代表11、12、13。"),
@@ -168,6 +172,10 @@ void TPlay24Frame::buildOverlay()
     connect(imgOK, &TSkinImage::clicked, this, &TPlay24Frame::pnlOKClick);
     announceChanges(imgOK);
     pnlOK->hide();
+
+    TmrOK = new TSkinTimer(2000, this);
+    TmrOK->setObjectName(QStringLiteral("TmrOK"));
+    connect(TmrOK, &TSkinTimer::timeout, this, &TPlay24Frame::TmrOKTimer);
 }
 
 // The overlay covers the whole screen, at any size.
@@ -182,6 +190,7 @@ void TPlay24Frame::Load()
     if (!FFrame24) {
         FFrame24 = new TFrame24(pnlP24);
         hostBoard(FFrame24, FFrame24->pnlCard[0]->pnlSub);
+        connect(FFrame24, &TFrame24::solved, this, &TPlay24Frame::Frame24Solved);
     }
     FFrame24->Load();
     prepareBoard();
@@ -327,10 +336,41 @@ void TPlay24Frame::clearCounters()
 
 void TPlay24Frame::pnlOKClick() { pnlOK->hide(); }
 
+// A hand solved on the board, already counted by the hand: the clock stops, one of the success
+// pictures shows (drawn from the board's source) with its sound, and the counters and the day
+// are stored.
+void TPlay24Frame::Frame24Solved()
+{
+    const int picture = FFrame24->random().uniform(kSuccessPictures);
+    TimerTime->setEnabled(false);
+    imgOK->setImageIndex(picture);
+    // The veil and the card around the picture are tapped away; they are named after it. The
+    // picture itself reads the praise written on it, said as it appears and before the counters.
+    const QString shown = imgListOK->pictureName(picture);
+    pnlOK->setAccessibleName(shown);
+    pnlOKCard->setAccessibleName(shown);
+    imgOK->setAccessibleName(shown.section(QStringLiteral("："), -1));
+    pnlOK->show();
+    pnlOK->raise();
+    lbHistory->item(3).setText(QString::number(FHand->counters().right));
+    if (FCards->playVoice && frmMain)
+        frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
+    TmrOK->setEnabled(true);
+    // A refused write is shown and the game goes on; the hand stays solved and counted.
+    storeSolve();
+}
+
+void TPlay24Frame::TmrOKTimer()
+{
+    TmrOK->setEnabled(false);
+    pnlOK->hide();
+}
+
 // The board and the card set bound to its panels go; the next visit builds a new board.
 void TPlay24Frame::releaseBoard()
 {
     FHand->setCards(nullptr);
+    TmrOK->setEnabled(false); // the success picture's time ends with the board it celebrates
     if (FFrame24) {
         FFrame24->setHand(nullptr);
         FFrame24->hide();

@@ -2,7 +2,8 @@
 // The 24-point practice screen, on the practice frame both games share: the play board and the
 // card set of the visit, the hand's numbers above the answer list, the options, card back and
 // sound in the settings, and a celebration when a hand is solved. The hand in play keeps the
-// rules and the counters; the screen passes the frame's events on to it.
+// rules and the counters; the screen passes the frame's events on to it, and the board's
+// solved hand: the clock stops, a success picture shows with its sound, the solve is stored.
 
 #include "TDealOptions.h"
 #include "TPracticeFrame.h"
@@ -19,6 +20,7 @@ class THandInPlay;
 class TSkinCheckBox;
 class TSkinImage;
 class TSkinImageList;
+class TSkinTimer;
 class TSkinTrackBar;
 
 class TPlay24Frame : public TPracticeFrame {
@@ -51,12 +53,16 @@ public:
     TSkinPanel *pnlOKCard;
     TSkinImage *imgOK;
     TSkinImageList *imgListOK;
+    // How long the success picture stays before it goes by itself.
+    TSkinTimer *TmrOK;
 
 private slots:
     void chk2GradeClick();
     void imgSeleBackClick();
     void tbChangeImageIndexChange();
     void pnlOKClick();
+    void Frame24Solved();
+    void TmrOKTimer();
 
 protected:
     QWidget *boardWidget() const override { return FFrame24; }

@@ -1,18 +1,14 @@
 #include "uFrame24.h"
 
+#include "SpokenBoard.h"
 #include "THint24.h"
 #include "UntPcards.h"
-#include "framePlay24.h"
-#include "StoreWrite.h"
-#include "TPracticeDays.h"
-#include "uDM.h"
-#include "ufrmMain.h"
 
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
+#include "HintRings.h"
 #include "KeyTaps.h"
 #include "MultiColorLabel.h"
-#include "SkinAccessible.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinDoubleTap.h"
@@ -22,131 +18,24 @@
 #include "SkinTheme.h"
 #include "SkinTimer.h"
 
-#include <QFontMetricsF>
-
 namespace {
 constexpr QSize kDesignSize(400, 540);
 constexpr int kCardWidth = 113;
 constexpr int kCardHeight = 137;
 constexpr int kOpSide = 81;
 constexpr int kStepPixelSize = 24;
-const QColor kOverlay(0, 0, 0, 0x78);
-// The hint button sits between the operators and the bottom row, under the division button;
-// its rings mark what a hint points at in the same calm green.
+// The hint button sits between the operators and the bottom row, under the division button.
 constexpr QRect kHintButtonRect(304, 259, 81, 19);
-const QColor kHintColour = TSkinPalette::Green;
-constexpr int kHintRingWidth = 4;
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
-
-// Suit names in card-picture order (spade, heart, club, diamond).
-const QString kSuitNames[] = {QStringLiteral("黑桃"), QStringLiteral("红桃"),
-                              QStringLiteral("梅花"), QStringLiteral("方块")};
-const QString kCardBack = QStringLiteral("背面");
-
-// The number of a card: bold, 0.6 of the card's width, made smaller only when a long result
-// would not fit across the card.
-QFont numberFont(const TSkinPanel *layer)
-{
-    const int full = qMax(1, qRound(0.6 * layer->width()));
-    QFont font = skinFont(full, QFont::Bold);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(layer->caption());
-    const qreal room = layer->width() * 0.9;
-    if (textWidth > room && textWidth > 0)
-        font.setPixelSize(qMax(1, int(full * room / textWidth)));
-    return font;
-}
 } // namespace
-
-TCardSlot::TCardSlot(int slot, TSkinImageList *pictures, QWidget *parent)
-    : TSkinPanel(parent)
-{
-    setObjectName(QStringLiteral("pnlCard%1").arg(slot + 1));
-    setFillColor(TSkinPalette::White);
-    setCornerRadius(TSkinMetrics::CornerRadius);
-
-    imgCard = new TSkinImage(this);
-    imgCard->setObjectName(QStringLiteral("imgCard%1").arg(slot + 1));
-    imgCard->setFit(TSkinImage::TFit::Stretch);
-    imgCard->setImageList(pictures);
-    setAccessibleDecorative(imgCard); // the number layer says what the card shows
-
-    pnlSub = new TSkinPanel(this);
-    pnlSub->setObjectName(QStringLiteral("pnlSub%1").arg(slot + 1));
-    pnlSub->setFillColor(kOverlay);
-    pnlSub->setFillDrawn(false);
-    pnlSub->setCornerRadius(TSkinMetrics::CornerRadius);
-    pnlSub->setCaptionColor(Qt::black);
-    pnlSub->setCaptionAlignment(Qt::AlignCenter);
-    pnlSub->setTag(slot);
-}
-
-void TCardSlot::setPicture(int index)
-{
-    imgCard->setImageIndex(index);
-    updateAccessibleName();
-}
-
-void TCardSlot::setCaption(const std::string &text)
-{
-    pnlSub->setCaption(toQString(text));
-    pnlSub->setCaptionFont(numberFont(pnlSub));
-    updateAccessibleName();
-}
-
-void TCardSlot::setOverlay(bool drawn)
-{
-    pnlSub->setFillDrawn(drawn);
-    updateAccessibleName();
-}
-
-void TCardSlot::setAvailable(bool available)
-{
-    FAvailable = available;
-    updateAccessibleName();
-}
-
-QString TCardSlot::spokenName() const
-{
-    const int picture = imgCard->imageIndex();
-    if (picture >= FirstCardBackIndex || pnlSub->caption().isEmpty())
-        return QString();
-    if (picture >= 0 && picture < BlankFaceIndex)
-        return kSuitNames[picture] + pnlSub->caption();
-    return pnlSub->caption();
-}
-
-// The number layer takes the taps, so it carries the card's spoken name: suit and number, the
-// number alone on a result card, or the back; a picked card says so, and so does a card of a
-// closed hand, which cannot be picked.
-void TCardSlot::updateAccessibleName()
-{
-    const int picture = imgCard->imageIndex();
-    QString name;
-    if (picture >= FirstCardBackIndex || pnlSub->caption().isEmpty())
-        name = kCardBack;
-    else if (picture >= 0 && picture < BlankFaceIndex)
-        name = kSuitNames[picture] + QLatin1Char(' ') + pnlSub->caption();
-    else
-        name = pnlSub->caption();
-    if (!FAvailable)
-        name += QStringLiteral("，不可用");
-    else if (pnlSub->isFillDrawn())
-        name += QStringLiteral("，已选");
-    pnlSub->setAccessibleName(name);
-}
-
-void TCardSlot::resizeEvent(QResizeEvent *event)
-{
-    TSkinPanel::resizeEvent(event);
-    imgCard->setGeometry(rect());
-    pnlSub->setGeometry(rect());
-}
 
 TFrame24::TFrame24(QWidget *owner)
     : QWidget(owner), FLayout(kDesignSize)
 {
     setObjectName(QStringLiteral("Frame24"));
+    // A ring's stroke is centred on its control's edge.
+    FHintRings = new THintRings(this, THintRings::RingWidth / 2);
 
     imglistCardback = new TSkinImageList(this);
     imglistCardback->setObjectName(QStringLiteral("imglistCardback"));
@@ -154,7 +43,7 @@ TFrame24::TFrame24(QWidget *owner)
         imglistCardback->addPicture(path);
     const QStringList backNames = TallyoPictures::cardBackNames();
     for (int back = FirstCardBackIndex; back < imglistCardback->count(); ++back)
-        imglistCardback->setPictureName(back, kCardBack + QStringLiteral("：")
+        imglistCardback->setPictureName(back, cardBackWord() + QStringLiteral("：")
                                                   + backNames.value(back - FirstCardBackIndex));
     SkinImageList2 = new TSkinImageList(this);
     SkinImageList2->setObjectName(QStringLiteral("SkinImageList2"));
@@ -170,7 +59,6 @@ TFrame24::TFrame24(QWidget *owner)
         FLayout.place(card, QRect(16 + 128 * (slot % 3), slot < 3 ? 16 : 280, kCardWidth,
                                   kCardHeight));
         connect(card->pnlSub, &TSkinPanel::clicked, this, guarded(this, &TFrame24::CardClick));
-        connect(card->pnlSub, &TSkinPanel::resized, this, &TFrame24::pnlSub1Resize);
         cardKeys->add(card->pnlSub);
         pnlCard[size_t(slot)] = card;
     }
@@ -205,7 +93,7 @@ TFrame24::TFrame24(QWidget *owner)
         op.image->setImageIndex(int(index));
         op.overlay = new TSkinPanel(op.button);
         op.overlay->setObjectName(QLatin1String(op.overlayName));
-        op.overlay->setFillColor(kOverlay);
+        op.overlay->setFillColor(TSkinPalette::PickVeil);
         op.overlay->setFillDrawn(false);
         op.overlay->setCornerRadius(TSkinMetrics::CornerRadius);
         op.overlay->setTag(code);
@@ -253,7 +141,7 @@ TFrame24::TFrame24(QWidget *owner)
 
     btnHint = new TSkinButton(QStringLiteral("提示"), this);
     btnHint->setObjectName(QStringLiteral("btnHint"));
-    TSkinButtonLook hintLook = TSkinButtonLook::solid(kHintColour, 13);
+    TSkinButtonLook hintLook = TSkinButtonLook::solid(THintRings::colour(), 13);
     hintLook.radius = TSkinMetrics::SmallRadius;
     btnHint->setLook(hintLook);
     FLayout.place(btnHint, kHintButtonRect);
@@ -274,9 +162,6 @@ TFrame24::TFrame24(QWidget *owner)
     TmrMsg = new TSkinTimer(2000, this);
     TmrMsg->setObjectName(QStringLiteral("TmrMsg"));
     connect(TmrMsg, &TSkinTimer::timeout, this, &TFrame24::TmrMsgTimer);
-    TmrOK = new TSkinTimer(2000, this);
-    TmrOK->setObjectName(QStringLiteral("TmrOK"));
-    connect(TmrOK, &TSkinTimer::timeout, this, &TFrame24::TmrOKTimer);
 
     // Keys: 1-6 tap the card slots in slot order, + - * / the operators, Backspace the undo.
     auto *keys = new TKeyTaps(this);
@@ -303,7 +188,7 @@ void TFrame24::resizeEvent(QResizeEvent *event)
         FOpOverlays[i]->setGeometry(inner);
     }
     fitStepLines();
-    placeHintMarks();
+    FHintRings->place();
 }
 
 TCardPanel *TFrame24::findCardPanel(const std::string &name)
@@ -333,7 +218,7 @@ bool TFrame24::hasCards() const { return FHand && FHand->cards(); }
 // Counted as dealt, dealt and put on the table.
 void TFrame24::newPlay()
 {
-    clearHintMarks();
+    FHintRings->clear();
     FHand->dealNewHand(random());
     drawHand();
     // A screen arriving says its cards with its name (its arrival text).
@@ -363,13 +248,10 @@ QString TFrame24::handText() const
 {
     if (!hasCards())
         return QString();
-    QStringList cards;
-    for (const TCardSlot *card : pnlCard) {
-        const int picture = card->imgCard->imageIndex();
-        if (picture >= 0 && picture < BlankFaceIndex && !card->spokenName().isEmpty())
-            cards << card->spokenName();
-    }
-    return cards.join(QStringLiteral("、"));
+    QList<TShownCard> cards;
+    for (const TCardSlot *card : pnlCard)
+        cards << card->shown();
+    return spokenHand(cards);
 }
 
 // Both step lines share one size: the size at which the longer of the two fits.
@@ -393,26 +275,26 @@ void TFrame24::showMsg(const QString &text)
     TmrMsg->setEnabled(true);
 }
 
-// Draws the hand after a tap, says the tap's message and, when the hand is solved, shows it.
+// Draws the hand after a tap, says the tap's message and, when the hand is solved, reports it.
 void TFrame24::showAnswer(const TTapAnswer &answer)
 {
     drawHand();
     if (answer.verdict == TTapVerdict::StepDone) {
         TMultiColorLabel *line = FHand->cards()->ExpCount == 1 ? lbExp1 : lbExp2;
-        announce(line, toQString(spokenSigns(line->text().toStdString())));
+        announce(line, spokenStep(line->text().toStdString()));
     }
     // The missed step is read before the word to try again, as the dealt hand is back.
     if (answer.verdict == TTapVerdict::WrongResult)
-        announce(this, toQString(spokenSigns(FHand->lastStep())));
+        announce(this, spokenStep(FHand->lastStep()));
     if (answer.message != TBoardMessage::None)
         showMsg(toQString(messageText(answer.message)));
     if (answer.verdict == TTapVerdict::Solved)
-        chkResult();
+        emit solved();
 }
 
 void TFrame24::CardClick()
 {
-    clearHintMarks();
+    FHintRings->clear();
     auto *layer = qobject_cast<TSkinPanel *>(sender());
     if (!layer || !hasCards())
         return;
@@ -428,63 +310,29 @@ QString TFrame24::pickedText() const
     const int slot = FHand->pickedSlot();
     if (slot < 0 || slot >= int(pnlCard.size()))
         return QString();
-    return QStringLiteral("已选 ") + pnlCard[size_t(slot)]->spokenName();
+    return spokenPick(pnlCard[size_t(slot)]->shown());
 }
 
 void TFrame24::pnlGrayAddClick()
 {
-    clearHintMarks();
+    FHintRings->clear();
     auto *overlay = qobject_cast<TSkinPanel *>(sender());
     if (!overlay || !hasCards())
         return;
     const TTapAnswer answer = FHand->tapOperator(overlay->tag());
     showAnswer(answer);
-    if (answer == TTapAnswer{} && FHand->chosenOperator() == overlay->tag()) {
-        const QString word = toQString(operatorWord(overlay->tag()));
-        const QString picked = pickedText();
-        announce(this, picked.isEmpty() ? word : picked + QStringLiteral("，") + word);
-    }
-}
-
-// A solved hand, counted by the hand: the practice screen shows the count, stops its clock
-// and shows one of the success pictures (with its sound), and the counters are stored.
-void TFrame24::chkResult()
-{
-    const THistory24 &counters = FHand->counters();
-    const int picture = random().uniform(5);
-    if (Play24Frame) {
-        Play24Frame->TimerTime->setEnabled(false);
-        Play24Frame->imgOK->setImageIndex(picture);
-        // The veil and the card around the picture are tapped away; they are named after it.
-        // The picture itself reads the praise written on it, said as it appears and before
-        // the counters.
-        const QString shown = Play24Frame->imgListOK->pictureName(picture);
-        Play24Frame->pnlOK->setAccessibleName(shown);
-        Play24Frame->pnlOKCard->setAccessibleName(shown);
-        Play24Frame->imgOK->setAccessibleName(shown.section(QStringLiteral("："), -1));
-        Play24Frame->pnlOK->show();
-        Play24Frame->pnlOK->raise();
-        Play24Frame->lbHistory->item(3).setText(QString::number(counters.right));
-    }
-    if (FHand->cards()->playVoice && frmMain)
-        frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
-    TmrOK->setEnabled(true);
-    // A refused write is shown and the game goes on; the hand stays solved and counted. The
-    // counters and the day go in one write.
-    guardedStoreWrite([this, &counters] {
-        saveCountersAndDay(counters.hisFile, TPracticeGame::Points24, counters,
-                           FHand->unbookedDay(), localToday());
-    });
+    if (answer == TTapAnswer{} && FHand->chosenOperator() == overlay->tag())
+        announce(this, spokenOperatorChoice(pickedText(), overlay->tag()));
 }
 
 void TFrame24::btnRegainClick()
 {
-    clearHintMarks();
+    FHintRings->clear();
     if (!hasCards())
         return;
     FHand->undo();
     drawHand();
-    announce(btnRegain, QStringLiteral("已撤消"));
+    announce(btnRegain, spokenUndone());
 }
 
 // The next step from where the player stands, in the message strip and read aloud, with its
@@ -492,7 +340,7 @@ void TFrame24::btnRegainClick()
 // undo button ringed. Counted with the hand's counters.
 void TFrame24::btnHintClick()
 {
-    clearHintMarks();
+    FHintRings->clear();
     if (!hasCards())
         return;
     const THint24 hint = hintFor(*FHand);
@@ -502,64 +350,14 @@ void TFrame24::btnHintClick()
     showMsg(toQString(hint.text()));
     announce(pnlMsg, toQString(hint.spokenText()));
     if (hint.kind == THintKind::DeadEnd)
-        markForHint({pnlRegain});
+        FHintRings->mark({pnlRegain});
     else
-        markForHint({pnlCard[size_t(hint.firstSlot)], FOpButtons[size_t(hint.code - OpAdd)],
-                     pnlCard[size_t(hint.secondSlot)]});
-}
-
-void TFrame24::markForHint(const QList<QWidget *> &controls)
-{
-    for (QWidget *control : controls) {
-        auto *ring = new TSkinPanel(this);
-        ring->setObjectName(QStringLiteral("hintMark"));
-        ring->setFillDrawn(false);
-        ring->setCornerRadius(TSkinMetrics::CornerRadius);
-        ring->setBorder(kHintColour, kHintRingWidth);
-        ring->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleDecorative(ring); // the hint is read aloud as it is shown
-        FHintMarks.append({control, ring});
-    }
-    placeHintMarks();
-}
-
-void TFrame24::clearHintMarks()
-{
-    for (const auto &mark : std::as_const(FHintMarks))
-        delete mark.second;
-    FHintMarks.clear();
-}
-
-// A ring lies just around its control, over everything else.
-void TFrame24::placeHintMarks()
-{
-    for (const auto &[control, ring] : std::as_const(FHintMarks)) {
-        if (!control)
-            continue;
-        const QRect around(control->mapTo(this, QPoint(0, 0)), control->size());
-        ring->setGeometry(around.adjusted(-kHintRingWidth / 2, -kHintRingWidth / 2,
-                                          kHintRingWidth / 2, kHintRingWidth / 2));
-        ring->show();
-        ring->raise();
-    }
+        FHintRings->mark({pnlCard[size_t(hint.firstSlot)], FOpButtons[size_t(hint.code - OpAdd)],
+                         pnlCard[size_t(hint.secondSlot)]});
 }
 
 void TFrame24::TmrMsgTimer()
 {
     TmrMsg->setEnabled(false);
     pnlMsg->hide();
-}
-
-void TFrame24::TmrOKTimer()
-{
-    TmrOK->setEnabled(false);
-    if (Play24Frame)
-        Play24Frame->pnlOK->hide();
-}
-
-// The number grows and shrinks with its card.
-void TFrame24::pnlSub1Resize()
-{
-    if (auto *layer = qobject_cast<TSkinPanel *>(sender()))
-        layer->setCaptionFont(numberFont(layer));
 }

@@ -3,9 +3,9 @@
 // steps, the undo button, the hint button and the message strip. The player builds a step by tapping a card,
 // an operator and a second card; the step's result appears on a new card until one is left.
 // The rules of the hand live in the hand in play (THandInPlay); the board passes taps to it,
-// draws what it answers and, when a hand is solved, shows it on the practice screen.
+// draws what it answers and, when a hand is solved, reports it; the practice screen shows it.
 
-#include "TCardPanel.h"
+#include "CardSlot.h"
 #include "THandInPlay.h"
 #include "TRandomSource.h"
 #include "DesignLayout.h"
@@ -15,45 +15,14 @@
 #include <QString>
 #include <QWidget>
 
-#include <QList>
-#include <QPointer>
-
 #include <array>
 
+class THintRings;
 class TMultiColorLabel;
 class TSkinButton;
 class TSkinImage;
 class TSkinImageList;
 class TSkinTimer;
-
-// One card slot (pnlCard1..pnlCard6): the card picture with the number layer laid over it.
-// The number layer shows the number, draws the dark "picked" overlay and takes the taps.
-class TCardSlot : public TSkinPanel, public TCardPanel {
-    Q_OBJECT
-
-public:
-    TCardSlot(int slot, TSkinImageList *pictures, QWidget *parent);
-
-    void setPicture(int index) override;
-    void setCaption(const std::string &text) override;
-    void setOverlay(bool drawn) override;
-    void setAvailable(bool available) override;
-    using TSkinPanel::setCaption;
-    // How the card is read aloud in a sentence: suit and number ("黑桃5"), the number alone on a
-    // result card; empty for a card face down or empty.
-    QString spokenName() const;
-
-    TSkinImage *imgCard;
-    TSkinPanel *pnlSub;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void updateAccessibleName();
-
-    bool FAvailable = true;
-};
 
 // Where boards without a source of their own draw their numbers: `source` (which must outlive
 // its use), or each board's clock-seeded generator when null. Tests make whole visits, first
@@ -72,6 +41,8 @@ public:
     // Where deals and the success picture draw their numbers; null means the clock-seeded
     // generator of the board. Tests pass a scripted source to deal a known hand.
     void setRandomSource(TRandomSource *random) { FRandom = random; }
+    // The source this board draws from: its own, the one set for all boards, or the clock.
+    TRandomSource &random();
 
     void Load() {}
     void newPlay();
@@ -107,10 +78,13 @@ public:
     TSkinButton *btnHint;
     TSkinPanel *pnlMsg;
     TSkinTimer *TmrMsg;
-    TSkinTimer *TmrOK;
     TSkinImageList *imglistCardback;
     TSkinImageList *SkinImageList2;
     TSkinImageList *imglistRegain;
+
+signals:
+    // The hand in play has just been solved and counted; the board is drawn as it ended.
+    void solved();
 
 private slots:
     void CardClick();
@@ -118,8 +92,6 @@ private slots:
     void btnRegainClick();
     void btnHintClick();
     void TmrMsgTimer();
-    void TmrOKTimer();
-    void pnlSub1Resize();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -127,14 +99,9 @@ protected:
 private:
     bool hasCards() const;
     void showAnswer(const TTapAnswer &answer);
-    void chkResult();
     void showMsg(const QString &text);
     QString pickedText() const;
     void fitStepLines();
-    void markForHint(const QList<QWidget *> &controls);
-    void clearHintMarks();
-    void placeHintMarks();
-    TRandomSource &random();
 
     TDesignLayout FLayout;
     std::array<TSkinPanel *, 4> FOpButtons{};
@@ -142,7 +109,7 @@ private:
     std::array<TSkinPanel *, 4> FOpOverlays{};
     THandInPlay *FHand = nullptr;
     TRandomSource *FRandom = nullptr;
-    // The controls a shown hint points at, each with the ring drawn around it.
-    QList<QPair<QPointer<QWidget>, TSkinPanel *>> FHintMarks;
+    // Around the controls a shown hint points at.
+    THintRings *FHintRings;
     TClockRandom FClockRandom;
 };

@@ -272,9 +272,9 @@ void tst_P24Board::fourFoursAreSolvedStepByStep()
     }
     QVERIFY(FDeals->source().allUsed());
 
-    emit FBoard->TmrOK->timeout();
+    emit FScreen->TmrOK->timeout();
     QVERIFY(FScreen->pnlOK->isHidden());
-    QVERIFY(!FBoard->TmrOK->isEnabled());
+    QVERIFY(!FScreen->TmrOK->isEnabled());
 }
 
 void tst_P24Board::threeCardsFinishInTwoSteps()

@@ -85,7 +85,7 @@ void tst_P24Keys::aWholeHandIsPlayedWithKeys()
     FDeals->script(twoDeals);
     press(Qt::Key_Return);
     QCOMPARE(history24->count, dealt);
-    emit FBoard->TmrOK->timeout();
+    emit FScreen->TmrOK->timeout();
     press(Qt::Key_Return);
     QCOMPARE(history24->count, dealt + 1);
     QVERIFY(FScreen->cards()->canplay);
