@@ -12,6 +12,7 @@
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
 #include "SkinListBox.h"
+#include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinScreens.h"
 #include "SkinTheme.h"
@@ -27,24 +28,6 @@ constexpr QSize kDesignSize(360, 733);
 constexpr QRect kChartRect(8, 196, 344, 268);
 constexpr QRect kListWithChart(8, 472, 344, 200);
 constexpr QRect kListAlone(8, 196, 344, 476);
-
-TSkinButton *commandButton(QWidget *parent, const char *name, const QString &caption,
-                           const QColor &colour)
-{
-    auto *button = new TSkinButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setLook(TSkinButtonLook::solid(colour, 17));
-    return button;
-}
-
-TSkinButton *choiceButton(QWidget *parent, const char *name, const QString &caption, int group)
-{
-    auto *button = new TSkinButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setLook(TSkinButtonLook::card(16));
-    button->setPushGroup(group);
-    return button;
-}
 
 } // namespace
 
@@ -63,9 +46,8 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     pnlTopToolbar->setObjectName(QStringLiteral("pnlTopToolbar"));
     pnlTopToolbar->setFillColor(TSkinPalette::RoyalBlue);
     FLayout.place(pnlTopToolbar, QRect(0, 0, 360, 48));
-    btnBack = new TSkinButton(QStringLiteral("返回"), pnlTopToolbar);
-    btnBack->setObjectName(QStringLiteral("btnBack"));
-    btnBack->setLook(TSkinButtonLook::solid(TSkinPalette::Coral, 16));
+    btnBack =
+        solidButton(pnlTopToolbar, "btnBack", QStringLiteral("返回"), TSkinPalette::Coral, 16);
     FLayout.place(btnBack, QRect(8, 8, 64, 32));
     lbTitle = new QLabel(QStringLiteral("练习进度"), pnlTopToolbar);
     lbTitle->setObjectName(QStringLiteral("lbTitle"));
@@ -74,13 +56,13 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     setTextColor(lbTitle, TSkinPalette::White);
     FLayout.place(lbTitle, QRect(80, 0, 200, 48));
 
-    btnGame24 = choiceButton(this, "btnGame24", QStringLiteral("24点"), 1);
-    btnGamePs = choiceButton(this, "btnGamePs", QStringLiteral("凑数"), 1);
+    btnGame24 = choiceButton(this, "btnGame24", QStringLiteral("24点"), 1, 16);
+    btnGamePs = choiceButton(this, "btnGamePs", QStringLiteral("凑数"), 1, 16);
     FLayout.place(btnGame24, QRect(12, 58, 164, 38));
     FLayout.place(btnGamePs, QRect(184, 58, 164, 38));
-    btnDays7 = choiceButton(this, "btnDays7", QStringLiteral("7天"), 2);
-    btnDays14 = choiceButton(this, "btnDays14", QStringLiteral("14天"), 2);
-    btnDays30 = choiceButton(this, "btnDays30", QStringLiteral("30天"), 2);
+    btnDays7 = choiceButton(this, "btnDays7", QStringLiteral("7天"), 2, 16);
+    btnDays14 = choiceButton(this, "btnDays14", QStringLiteral("14天"), 2, 16);
+    btnDays30 = choiceButton(this, "btnDays30", QStringLiteral("30天"), 2, 16);
     int column = 0;
     for (TSkinButton *days : {btnDays7, btnDays14, btnDays30}) {
         FLayout.place(days, QRect(12 + 114 * column++, 104, 108, 32));
@@ -111,8 +93,10 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     lboxDays->setFont(skinFont(14)); // a day's line fits the width whole
     placeList();
 
-    btnExport = commandButton(this, "btnExport", QStringLiteral("导出表格"), TSkinPalette::DodgerBlue);
-    btnClearDays = commandButton(this, "btnClearDays", QStringLiteral("清除进度"), TSkinPalette::Coral);
+    btnExport =
+        solidButton(this, "btnExport", QStringLiteral("导出表格"), TSkinPalette::DodgerBlue, 17);
+    btnClearDays =
+        solidButton(this, "btnClearDays", QStringLiteral("清除进度"), TSkinPalette::Coral, 17);
     FLayout.place(btnExport, QRect(12, 682, 164, 42));
     FLayout.place(btnClearDays, QRect(184, 682, 164, 42));
 

@@ -8,13 +8,13 @@
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "LabelRow.h"
-#include "MessageBoxFrame.h"
 #include "MultiColorLabel.h"
 #include "SkinButton.h"
 #include "SkinPageControl.h"
 #include "SkinPanel.h"
 #include "SkinTheme.h"
 #include "SkinTimer.h"
+#include "tests/support/ClearCountersBox.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QScrollBar>
@@ -278,16 +278,9 @@ void tst_PracticeFrame::clearingTheCountersAsksFirst()
     saveHistory(history24->hisFile, storePrefix(sumGame), 6, 2, 30);
     TPracticeFrame *screen = enter(sumGame);
     tick(screen, 2);
-    tap(screen->btnSetup);
-    tap(screen->btnClearHistory);
-
-    auto *box = qobject_cast<TMessageBoxFrame *>(FApp->window().currentFrame());
-    QVERIFY(box);
-    QCOMPARE(box->title(), QStringLiteral("请确认"));
-    QCOMPARE(box->message(), QStringLiteral("确定要清除练习信息吗?"));
-    QCOMPARE(box->detail(), QStringLiteral("已做总数和解答正确数都将清0"));
-    QCOMPARE(box->buttons(), (QStringList{"是", "不要清除"}));
-    tap(box->findChild<TSkinButton *>(QStringLiteral("btnBox%1").arg(button)));
+    answerClearCountersBox(*FApp, screen, button);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(FApp->window().currentFrame(), screen);
     QVERIFY(screen->pnlMainSetup->isVisible()); // the settings stay open

@@ -1,5 +1,6 @@
 #include "tests/numbersum/screens/PinshuScreens.h"
 #include "tests/p24/engine/ScriptedRandom.h"
+#include "tests/support/ClearCountersBox.h"
 #include "tests/support/FingerTaps.h"
 #include "tests/support/TAppFixture.h"
 
@@ -472,16 +473,9 @@ void TestPinshuPractice::clearingTheCountersAsksFirst()
     endVerdictDisplay(screen->board());
     const QByteArray before = FApp->configBytes();
 
-    tap(screen->btnSetup);
-    tap(screen->btnClearHistory);
-    auto *box = qobject_cast<TMessageBoxFrame *>(FApp->window().currentFrame());
-    QVERIFY(box);
-    QCOMPARE(box->title(), QStringLiteral("请确认"));
-    QCOMPARE(box->message(), QStringLiteral("确定要清除练习信息吗?"));
-    QCOMPARE(box->detail(), QStringLiteral("已做总数和解答正确数都将清0"));
-    QCOMPARE(box->buttons(), (QStringList{"是", "不要清除"}));
-    const int index = int(box->buttons().indexOf(answer));
-    tap(box->findChild<TSkinButton *>(QStringLiteral("btnBox%1").arg(index)));
+    answerClearCountersBox(*FApp, screen, answer == QStringLiteral("是") ? 0 : 1);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(FApp->window().currentFrame(), screen);
     QVERIFY(screen->pnlMainSetup->isVisible());

@@ -3,7 +3,7 @@
 #include "FakeCardBoard.h"
 #include "UntPcards.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <string>

@@ -4,7 +4,7 @@
 #include "ScriptedRandom.h"
 #include "UntPcards.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "DealtHand.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "DealtHand.h"
 #include "THint24.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 #include <string>

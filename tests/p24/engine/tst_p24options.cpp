@@ -4,7 +4,7 @@
 #include "TDealOptions.h"
 #include "UntPcards.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestP24Options : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "UntPcards.h"
 #include "bench/LiteralP24Search.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <string>
