@@ -5,6 +5,7 @@
 #include "ProgressOpening.h"
 #include "TPracticeDays.h"
 #include "uDM.h"
+#include "ufrmMain.h"
 
 #include "EntryGuard.h"
 #include "SkinButton.h"
@@ -105,6 +106,11 @@ void TPlayPinshuFrame::Load()
 {
     releaseBoard(); // one left by a visit that ended with the back key
     FFramePinshu = new TFramePinshu(*FPlay, this);
+    connect(FFramePinshu, &TFramePinshu::solved, this, &TPlayPinshuFrame::FramePinshuSolved);
+    connect(FFramePinshu, &TFramePinshu::solveShown, this,
+            &TPlayPinshuFrame::FramePinshuSolveShown);
+    connect(FFramePinshu, &TFramePinshu::nextWanted, this,
+            &TPlayPinshuFrame::FramePinshuNextWanted);
     hostBoard(FFramePinshu, FFramePinshu->card1);
     hidePanels();
     showCounters();
@@ -142,10 +148,20 @@ void TPlayPinshuFrame::tickSecond(bool inFront) { FPlay->tickSecond(inFront); }
 
 TDayTally &TPlayPinshuFrame::unbookedDay() { return FPlay->unbookedDay(); }
 
-void TPlayPinshuFrame::recordSolve()
+void TPlayPinshuFrame::FramePinshuSolved()
 {
     followSeconds();
     storeSolve();
+}
+
+void TPlayPinshuFrame::FramePinshuSolveShown() { showCounters(); }
+
+// Only onto a board in view on the screen in front: with the answers or the settings open, or
+// the screen being left, a puzzle dealt now would start its seconds unseen.
+void TPlayPinshuFrame::FramePinshuNextWanted()
+{
+    if (FFramePinshu->isVisible() && frmMain && frmMain->currentFrame() == this)
+        btnPlayNewClick();
 }
 
 // The peeked puzzle stays closed until a new deal.

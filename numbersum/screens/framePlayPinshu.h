@@ -36,11 +36,6 @@ public:
 
     // Starts a visit: a new board, the playing mode, a freshly dealt puzzle.
     void Load();
-    // The solve the puzzle in play has just counted: the seconds stop and the counters are
-    // stored at once. The board calls it at the tap that gives the tick.
-    void recordSolve();
-    // Shows the counters once a right verdict's display is over; the board calls it then.
-    void showResult() { showCounters(); }
 
     TFramePinshu *board() const { return FFramePinshu.data(); }
     TPuzzleInPlay &puzzleInPlay() const { return *FPlay; }
@@ -53,6 +48,11 @@ public:
     TSkinCheckBox *chkVoice;
 
 private slots:
+    // The board's reports: the solve is counted and stored at the tap that gives the tick; the
+    // counters show once the verdict's display is over; the next puzzle follows when wanted.
+    void FramePinshuSolved();
+    void FramePinshuSolveShown();
+    void FramePinshuNextWanted();
     void btnDifficulty1Click();
     void btnDifficulty2Click();
     void btnDifficulty3Click();

@@ -3,7 +3,6 @@
 #include "DesignLayout.h"
 #include "TPinshuHint.h"
 #include "TPuzzleInPlay.h"
-#include "framePlayPinshu.h"
 #include "uDM.h"
 #include "ufrmMain.h"
 
@@ -224,8 +223,8 @@ void TFramePinshu::card1Click(TSkinButton *card)
     if (FPuzzle.soundOn() && frmMain)
         frmMain->playVoice(verdict == TSumVerdict::Right ? QStringLiteral("OK.mp3")
                                                          : QStringLiteral("error.mp3"));
-    if (verdict == TSumVerdict::Right && PlayPinshuFrame)
-        PlayPinshuFrame->recordSolve();
+    if (verdict == TSumVerdict::Right)
+        emit solved();
 }
 
 void TFramePinshu::TimerShowResultTimer()
@@ -233,13 +232,10 @@ void TFramePinshu::TimerShowResultTimer()
     const bool solved = FPuzzle.verdict() == TSumVerdict::Right;
     const bool dealNext = FPuzzle.endVerdict();
     showPuzzle();
-    if (solved && PlayPinshuFrame)
-        PlayPinshuFrame->showResult();
-    // Only onto a board in view on the current screen: with the answers or the settings in
-    // front, or the screen being left, a puzzle dealt now would start its seconds unseen.
-    if (dealNext && isVisible() && frmMain && PlayPinshuFrame
-        && frmMain->currentFrame() == PlayPinshuFrame)
-        PlayPinshuFrame->btnPlayNewClick();
+    if (solved)
+        emit solveShown();
+    if (dealNext)
+        emit nextWanted();
 }
 
 void TFramePinshu::pnlMaskClick()

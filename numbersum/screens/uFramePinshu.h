@@ -50,6 +50,14 @@ public:
     TSkinImageList *imgListResult;
     TSkinTimer *TimerShowResult;
 
+signals:
+    // The tap that gave the right verdict: the practice screen counts and stores the solve.
+    void solved();
+    // The right verdict's display is over.
+    void solveShown();
+    // A verdict's display is over and the puzzle wants the next one dealt (自动换题).
+    void nextWanted();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
