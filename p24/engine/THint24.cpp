@@ -1,5 +1,6 @@
 #include "THint24.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr std::string_view kHintTitle = "提示：";
+constexpr std::string_view kReleaseFirst = "先松开";
 constexpr std::string_view kDeadEnd = "这样凑不成24，点撤消重来";
 
 // At most four cards are open; a fixed buffer keeps the search free of allocations.
@@ -58,20 +60,6 @@ bool idle(int first, int code, int second)
     }
 }
 
-// Lower is better: steps that start from the picked card (with the chosen operator first),
-// then the rest; within each, real steps before idle ones.
-int rank(const THint24 &step, int pickedSlot, int chosenOperator)
-{
-    int tier = 0;
-    if (pickedSlot >= 0) {
-        if (step.firstSlot != pickedSlot)
-            tier = 2;
-        else if (chosenOperator != 0 && step.code != chosenOperator)
-            tier = 1;
-    }
-    return tier * 2 + (idle(step.first, step.code, step.second) ? 1 : 0);
-}
-
 std::string spokenSign(int code)
 {
     static constexpr std::array<std::string_view, 5> words{"", "加", "减", "乘", "除"};
@@ -87,6 +75,10 @@ std::string THint24::text() const
     case THintKind::Step:
         return std::string(kHintTitle) + std::to_string(first) + TCards::ch(code)
             + std::to_string(second) + "＝" + std::to_string(result);
+    case THintKind::ReleaseOperator:
+        return std::string(kHintTitle) + std::string(kReleaseFirst) + TCards::ch(code);
+    case THintKind::ReleaseCard:
+        return std::string(kHintTitle) + std::string(kReleaseFirst) + std::to_string(first);
     case THintKind::DeadEnd:
         return std::string(kDeadEnd);
     case THintKind::None:
@@ -97,6 +89,8 @@ std::string THint24::text() const
 
 std::string THint24::spokenText() const
 {
+    if (kind == THintKind::ReleaseOperator)
+        return std::string(kHintTitle) + std::string(kReleaseFirst) + spokenSign(code);
     if (kind != THintKind::Step)
         return text();
     return std::string(kHintTitle) + std::to_string(first) + spokenSign(code)
@@ -108,34 +102,60 @@ THint24 findHint24(const std::vector<TCardInPlay> &open, int pickedSlot, int cho
 {
     if (open.size() < 2 || open.size() > TValues().at.size())
         return {};
-    std::optional<THint24> best;
-    int bestRank = 0;
-    for (const TCardInPlay &a : open)
-        for (const TCardInPlay &b : open) {
-            if (a.slot == b.slot)
+    // The best step that starts from `from` (any card when -1) with `code` (any when 0): a
+    // real step before one that leaves a number as it was.
+    const auto bestStep = [&](int from, int code) -> std::optional<THint24> {
+        std::optional<THint24> idleStep;
+        for (const TCardInPlay &a : open) {
+            if (from >= 0 && a.slot != from)
                 continue;
-            for (int code = OpAdd; code <= OpDivide; ++code) {
-                const int result = rules.tryit(a.number, code, b.number);
-                if (result == InvalidStep)
+            for (const TCardInPlay &b : open) {
+                if (a.slot == b.slot)
                     continue;
-                const THint24 step{THintKind::Step, a.slot, code, b.slot, a.number, b.number, result};
-                const int stepRank = rank(step, pickedSlot, chosenOperator);
-                if (best && stepRank >= bestRank)
-                    continue;
-                TValues rest;
-                rest.at[rest.size++] = result;
-                for (const TCardInPlay &c : open)
-                    if (c.slot != a.slot && c.slot != b.slot)
-                        rest.at[rest.size++] = c.number;
-                if (reaches24(rules, rest)) {
-                    best = step;
-                    bestRank = stepRank;
+                for (int op = OpAdd; op <= OpDivide; ++op) {
+                    if (code != 0 && op != code)
+                        continue;
+                    const int result = rules.tryit(a.number, op, b.number);
+                    if (result == InvalidStep)
+                        continue;
+                    const bool isIdle = idle(a.number, op, b.number);
+                    if (isIdle && idleStep)
+                        continue;
+                    TValues rest;
+                    rest.at[rest.size++] = result;
+                    for (const TCardInPlay &c : open)
+                        if (c.slot != a.slot && c.slot != b.slot)
+                            rest.at[rest.size++] = c.number;
+                    if (!reaches24(rules, rest))
+                        continue;
+                    const THint24 step{THintKind::Step, a.slot, op, b.slot, a.number, b.number, result};
+                    if (!isIdle)
+                        return step;
+                    idleStep = step;
                 }
             }
         }
-    if (!best)
+        return idleStep;
+    };
+
+    const auto picked = std::find_if(open.begin(), open.end(),
+                                     [&](const TCardInPlay &card) { return card.slot == pickedSlot; });
+    if (picked == open.end()) {
+        if (auto step = bestStep(-1, 0))
+            return *step;
         return {THintKind::DeadEnd};
-    return *best;
+    }
+    if (chosenOperator != 0) {
+        if (auto step = bestStep(pickedSlot, chosenOperator))
+            return *step;
+    }
+    if (!bestStep(-1, 0))
+        return {THintKind::DeadEnd};
+    if (chosenOperator != 0)
+        return {THintKind::ReleaseOperator, -1, chosenOperator};
+    if (auto step = bestStep(pickedSlot, 0))
+        return *step;
+    return {THintKind::ReleaseCard, pickedSlot, 0, -1, picked->number};
 }
 
 THint24 hintFor(const THandInPlay &hand)

@@ -1,9 +1,11 @@
 #pragma once
 // A hint for a stuck player, worked out from the cards still open: the next single step that
-// can still end in 24, or word that the steps made so far cannot. It keeps the hand's step
-// rule, so it never offers a step the board would refuse. A picked card is preferred as the
-// step's first number, with the chosen operator when one is chosen. A search over at most four
-// cards: well under a millisecond.
+// can still end in 24, or word that the steps made so far cannot. Every tap it asks for is one
+// the board accepts: it keeps the hand's step rule, and it keeps what the child picked when a
+// way to 24 goes through it (the picked card as the step's first number, with the chosen
+// operator when one is chosen). When none does, it first asks to release the operator, then
+// the card, since the board takes no other card or operator meanwhile. A search over at most
+// four cards: well under a millisecond.
 
 #include "THandInPlay.h"
 #include "UntPcards.h"
@@ -12,21 +14,23 @@
 #include <vector>
 
 enum class THintKind {
-    None,    // nothing to hint: no hand in play
-    Step,    // a step that still leads to 24
-    DeadEnd, // the cards in play cannot make 24 any more: undo
+    None,            // nothing to hint: no hand in play
+    Step,            // a step that still leads to 24
+    DeadEnd,         // the cards in play cannot make 24 any more: undo
+    ReleaseOperator, // no way on goes through the chosen operator `code`: tap it again first
+    ReleaseCard,     // no way on starts from the picked card `firstSlot` (`first`): tap it again
 };
 
 struct THint24 {
     THintKind kind = THintKind::None;
     int firstSlot = -1;
-    int code = 0; // operator code, 0 unless a step
+    int code = 0; // operator code: the step's, or the one to release
     int secondSlot = -1;
     int first = 0;
     int second = 0;
     int result = 0;
 
-    // "提示：13－5＝8", the dead-end text, or empty.
+    // "提示：13－5＝8", "提示：先松开×", "提示：先松开5", the dead-end text, or empty.
     std::string text() const;
     // The same words read aloud: the signs as 加, 减, 乘, 除 and 等于.
     std::string spokenText() const;

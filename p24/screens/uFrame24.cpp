@@ -349,11 +349,23 @@ void TFrame24::btnHintClick()
     FHand->countHint();
     showMsg(toQString(hint.text()));
     announce(pnlMsg, toQString(hint.spokenText()));
-    if (hint.kind == THintKind::DeadEnd)
+    switch (hint.kind) {
+    case THintKind::DeadEnd:
         FHintRings->mark({pnlRegain});
-    else
+        break;
+    case THintKind::ReleaseOperator:
+        FHintRings->mark({FOpButtons[size_t(hint.code - OpAdd)]});
+        break;
+    case THintKind::ReleaseCard:
+        FHintRings->mark({pnlCard[size_t(hint.firstSlot)]});
+        break;
+    case THintKind::Step:
         FHintRings->mark({pnlCard[size_t(hint.firstSlot)], FOpButtons[size_t(hint.code - OpAdd)],
                          pnlCard[size_t(hint.secondSlot)]});
+        break;
+    case THintKind::None:
+        break;
+    }
 }
 
 void TFrame24::TmrMsgTimer()

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +56,36 @@ struct Rules {
     TCards cards;
 };
 
+// Whether `values` still make 24 by the solver; one or two numbers by hand.
+bool solverReaches24(Rules &rules, const std::vector<int> &values)
+{
+    if (values.size() == 1)
+        return values[0] == 24;
+    if (values.size() == 2) {
+        for (int code = OpAdd; code <= OpDivide; ++code)
+            if (rules.cards.tryit(values[0], code, values[1]) == 24
+                || rules.cards.tryit(values[1], code, values[0]) == 24)
+                return true;
+        return false;
+    }
+    return rules.canMake24(values);
+}
+
+// Calls visit(ranks) for every multiset of `count` ranks from 1 to maxRank.
+template <class Visit>
+void forEachHand(int count, int maxRank, std::vector<int> &ranks, const Visit &visit)
+{
+    if (int(ranks.size()) == count) {
+        visit(ranks);
+        return;
+    }
+    for (int rank = ranks.empty() ? 1 : ranks.back(); rank <= maxRank; ++rank) {
+        ranks.push_back(rank);
+        forEachHand(count, maxRank, ranks, visit);
+        ranks.pop_back();
+    }
+}
+
 std::vector<TCardInPlay> open(const std::vector<int> &values)
 {
     std::vector<TCardInPlay> cards;
@@ -75,10 +107,13 @@ class TestP24Hint : public QObject {
 private slots:
     void hintStartsWhereThePlayerStands_data();
     void hintStartsWhereThePlayerStands();
+    void hintAsksFirstToReleaseAPickThatLeadsNowhere_data();
+    void hintAsksFirstToReleaseAPickThatLeadsNowhere();
     void hintIsReadAloudInWords();
     void nothingToHintWithoutAHandInPlay();
     void hintsAreCountedAndClearedWithTheCounters();
     void everySolvableHandGetsAFirstStepOfAnAnswerAndEveryNextStateIsJudgedRight();
+    void everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick();
 };
 
 void TestP24Hint::hintStartsWhereThePlayerStands_data()
@@ -135,6 +170,48 @@ void TestP24Hint::hintStartsWhereThePlayerStands()
     QVERIFY(!hand.hand.stepRefused(hint.firstSlot, hint.code, hint.secondSlot));
 }
 
+void TestP24Hint::hintAsksFirstToReleaseAPickThatLeadsNowhere_data()
+{
+    QTest::addColumn<QList<int>>("ranks");
+    QTest::addColumn<QString>("taps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("marked"); // the slot or operator to tap
+
+    const QList<int> hand{7, 10, 4, 2};
+    // 10×7, 10×4 and 10×2 all lead nowhere, and the board takes no other operator meanwhile.
+    QTest::newRow("operator first") << hand << "1 *" << "提示：先松开×"
+                                    << int(THintKind::ReleaseOperator) << int(OpMultiply);
+    QTest::newRow("then the step through the pick")
+        << hand << "1 * *" << "提示：10－7＝3" << int(THintKind::Step) << 1;
+    QTest::newRow("a pick that leads on stays")
+        << hand << "1 -" << "提示：10－7＝3" << int(THintKind::Step) << 1;
+    // 2×2＝4 leaves 5 1 4: only 5＋1 first leads on, and the board takes no second card while
+    // the 4 is picked.
+    QTest::newRow("card first") << QList<int>{5, 2, 1, 2} << "1 * 4 2" << "提示：先松开4"
+                                << int(THintKind::ReleaseCard) << 2;
+    QTest::newRow("operator, then card") << QList<int>{5, 2, 1, 2} << "1 * 4 2 -"
+                                         << "提示：先松开－" << int(THintKind::ReleaseOperator)
+                                         << int(OpSubtract);
+}
+
+void TestP24Hint::hintAsksFirstToReleaseAPickThatLeadsNowhere()
+{
+    QFETCH(QList<int>, ranks);
+    QFETCH(QString, taps);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(int, marked);
+
+    TDealtHand hand(4, 10, ranks);
+    hand.play(taps);
+    const THint24 hint = hintFor(hand.hand);
+    QCOMPARE(QString::fromStdString(hint.text()), text);
+    QCOMPARE(int(hint.kind), kind);
+    const int target = hint.kind == THintKind::ReleaseOperator ? hint.code : hint.firstSlot;
+    QCOMPARE(target, marked);
+}
+
 void TestP24Hint::hintIsReadAloudInWords()
 {
     const std::vector<std::pair<THint24, QString>> cases{
@@ -143,6 +220,8 @@ void TestP24Hint::hintIsReadAloudInWords()
         {{THintKind::Step, 0, OpMultiply, 1, 6, 4, 24}, QStringLiteral("提示：6乘4等于24")},
         {{THintKind::Step, 0, OpDivide, 1, 8, 2, 4}, QStringLiteral("提示：8除2等于4")},
         {{THintKind::DeadEnd}, QStringLiteral("这样凑不成24，点撤消重来")},
+        {{THintKind::ReleaseOperator, -1, OpMultiply}, QStringLiteral("提示：先松开乘")},
+        {{THintKind::ReleaseCard, 4, 0, -1, 4}, QStringLiteral("提示：先松开4")},
         {{}, QString()},
     };
     for (const auto &[hint, spoken] : cases)
@@ -219,6 +298,133 @@ void TestP24Hint::everySolvableHandGetsAFirstStepOfAnAnswerAndEveryNextStateIsJu
                     }
     }
     QVERIFY(hands > 1000);
+}
+
+// Every solvable hand of every mode (the table, cards up to 10 and to 13, three cards), in each
+// state the board reaches with no step or one step done, with each open card picked, alone and
+// with each operator chosen. Following the hints' taps one by one: the board accepts each; the
+// pick stays whenever a way to 24 goes through it; and the step made still leads to 24.
+void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
+{
+    struct TMode {
+        int cardcount;
+        int maxCard;
+    };
+    long picks = 0;
+    for (const TMode mode : {TMode{4, 9}, TMode{4, 10}, TMode{4, 13}, TMode{3, 9}, TMode{3, 10}}) {
+        Rules rules(mode.maxCard);
+        std::vector<int> ranks;
+        forEachHand(mode.cardcount, mode.maxCard, ranks, [&](const std::vector<int> &dealt) {
+            if (QTest::currentTestFailed() || !rules.canMake24(dealt))
+                return;
+            QStringList shown;
+            for (int rank : dealt)
+                shown << QString::number(rank);
+            const QString where = QStringLiteral("%1 cards up to %2, hand %3")
+                                      .arg(mode.cardcount)
+                                      .arg(mode.maxCard)
+                                      .arg(shown.join(' '));
+            auto hand = std::make_unique<TDealtHand>(mode.cardcount, mode.maxCard,
+                                                     QList<int>(dealt.begin(), dealt.end()));
+            // The first steps the board accepts, and none.
+            std::vector<std::array<int, 3>> firstSteps{{-1, 0, -1}};
+            for (const TCardInPlay &a : hand->hand.cardsInPlay())
+                for (const TCardInPlay &b : hand->hand.cardsInPlay())
+                    for (int code = OpAdd; code <= OpDivide; ++code)
+                        if (a.slot != b.slot && !hand->hand.stepRefused(a.slot, code, b.slot))
+                            firstSteps.push_back({a.slot, code, b.slot});
+
+            for (const auto &[a, code, b] : firstSteps) {
+                // Back to the dealt hand (a new deal after a solve), then the first step.
+                const auto standAtTheStep = [&] {
+                    if (hand->hand.undoAvailable())
+                        hand->hand.undo();
+                    else if (hand->hand.cardsInPlay().size() != dealt.size())
+                        hand = std::make_unique<TDealtHand>(mode.cardcount, mode.maxCard,
+                                                            QList<int>(dealt.begin(), dealt.end()));
+                    if (a >= 0) {
+                        hand->hand.tapCard(a);
+                        hand->hand.tapOperator(code);
+                        hand->hand.tapCard(b);
+                    }
+                };
+                standAtTheStep();
+                std::vector<int> values;
+                for (const TCardInPlay &card : hand->hand.cardsInPlay())
+                    values.push_back(card.number);
+                if (!solverReaches24(rules, values)) {
+                    QVERIFY2(hintFor(hand->hand).kind == THintKind::DeadEnd, qPrintable(where));
+                    continue;
+                }
+                for (const TCardInPlay &picked : hand->hand.cardsInPlay())
+                    for (int chosen = 0; chosen <= OpDivide; ++chosen) {
+                        standAtTheStep();
+                        const QString step = a < 0 ? QStringLiteral("none")
+                                                   : QStringLiteral("%1 %2 %3").arg(a).arg(code).arg(b);
+                        const QString state =
+                            where + QStringLiteral(", first step %1, pick %2, operator %3")
+                                        .arg(step)
+                                        .arg(picked.slot)
+                                        .arg(chosen);
+                        QCOMPARE(hand->hand.tapCard(picked.slot), TTapAnswer{});
+                        if (chosen != 0)
+                            QCOMPARE(hand->hand.tapOperator(chosen), TTapAnswer{});
+                        ++picks;
+                        // Whether a way to 24 starts from the pick, with its operator if chosen.
+                        bool throughThePick = false;
+                        for (const TCardInPlay &other : hand->hand.cardsInPlay())
+                            for (int op = OpAdd; op <= OpDivide; ++op) {
+                                if (other.slot == picked.slot || (chosen != 0 && op != chosen))
+                                    continue;
+                                const int result = rules.cards.tryit(picked.number, op, other.number);
+                                if (result == InvalidStep)
+                                    continue;
+                                std::vector<int> rest{result};
+                                for (const TCardInPlay &card : hand->hand.cardsInPlay())
+                                    if (card.slot != picked.slot && card.slot != other.slot)
+                                        rest.push_back(card.number);
+                                throughThePick = throughThePick || solverReaches24(rules, rest);
+                            }
+                        THint24 hint = hintFor(hand->hand);
+                        if (throughThePick)
+                            QVERIFY2(hint.kind == THintKind::Step && hint.firstSlot == picked.slot
+                                         && (chosen == 0 || hint.code == chosen),
+                                     qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                        // At most two releases, then the step, each tap one the board takes.
+                        for (int asked = 0; hint.kind != THintKind::Step; ++asked) {
+                            QVERIFY2(asked < 2, qPrintable(state));
+                            if (hint.kind == THintKind::ReleaseOperator) {
+                                QVERIFY2(hint.code == hand->hand.chosenOperator(), qPrintable(state));
+                                QCOMPARE(hand->hand.tapOperator(hint.code), TTapAnswer{});
+                                QVERIFY2(hand->hand.chosenOperator() == 0, qPrintable(state));
+                            } else {
+                                QVERIFY2(hint.kind == THintKind::ReleaseCard
+                                             && hint.firstSlot == hand->hand.pickedSlot(),
+                                         qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                                QCOMPARE(hand->hand.tapCard(hint.firstSlot), TTapAnswer{});
+                                QVERIFY2(hand->hand.pickedSlot() == -1, qPrintable(state));
+                            }
+                            hint = hintFor(hand->hand);
+                        }
+                        if (hand->hand.pickedSlot() == -1)
+                            QCOMPARE(hand->hand.tapCard(hint.firstSlot), TTapAnswer{});
+                        QVERIFY2(hand->hand.pickedSlot() == hint.firstSlot, qPrintable(state));
+                        if (hand->hand.chosenOperator() == 0)
+                            QCOMPARE(hand->hand.tapOperator(hint.code), TTapAnswer{});
+                        QVERIFY2(hand->hand.chosenOperator() == hint.code, qPrintable(state));
+                        const TTapAnswer made = hand->hand.tapCard(hint.secondSlot);
+                        QVERIFY2(made.message == TBoardMessage::None
+                                     && (made.verdict == TTapVerdict::StepDone
+                                         || made.verdict == TTapVerdict::Solved),
+                                 qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                        QVERIFY2(made.verdict == TTapVerdict::Solved || hand->hand.canStillReach24(),
+                                 qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                    }
+            }
+        });
+    }
+    if (!QTest::currentTestFailed())
+        QVERIFY(picks > 100000);
 }
 
 QTEST_GUILESS_MAIN(TestP24Hint)
