@@ -8,7 +8,7 @@ std::string TSumHint::text() const
     case TKind::Push:
         return "提示：点 " + std::to_string(value);
     case TKind::Release:
-        return "松开 " + std::to_string(value) + " 再试试";
+        return "提示：松开 " + std::to_string(value) + " 再试试";
     case TKind::None:
         break;
     }

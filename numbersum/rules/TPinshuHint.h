@@ -15,7 +15,7 @@ struct TSumHint {
     int position = -1; // the card to push or release
     int value = 0;     // its value
 
-    // "松开 12 再试试" for a release, "提示：点 7" for a push, empty for None.
+    // "提示：松开 12 再试试" for a release, "提示：点 7" for a push, empty for None.
     std::string text() const;
 
     bool operator==(const TSumHint &) const = default;

@@ -9,9 +9,9 @@ std::int64_t TProgressReport::solvedPercent() const
     return totals.dealt > 0 ? std::min(totals.solved, totals.dealt) * 100 / totals.dealt : 100;
 }
 
-std::int64_t TProgressReport::minutes() const
+TDuration splitSeconds(std::int64_t seconds)
 {
-    return (totals.seconds + 30) / 60;
+    return {seconds / 3600, seconds % 3600 / 60, seconds % 60};
 }
 
 TProgressReport progressReport(const TReportedGame& game, TDate today, int span)

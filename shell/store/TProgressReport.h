@@ -17,6 +17,17 @@ struct TReportedGame {
     TDayTally unbooked;
 };
 
+// A span of time in whole hours, minutes and seconds, each part below the next one's unit.
+struct TDuration {
+    std::int64_t hours = 0;
+    std::int64_t minutes = 0;
+    std::int64_t seconds = 0;
+
+    bool operator==(const TDuration&) const = default;
+};
+
+TDuration splitSeconds(std::int64_t seconds);
+
 struct TProgressReport {
     std::vector<TPracticeDay> days; // every day of the span, oldest first; zero when not played
     TDayTotals totals;
@@ -24,8 +35,8 @@ struct TProgressReport {
     // The share of the dealt problems solved, in whole percent rounded down; 100 when none was
     // dealt.
     std::int64_t solvedPercent() const;
-    // The seconds to the nearest minute.
-    std::int64_t minutes() const;
+    // The seconds of the totals in hours, minutes and seconds.
+    TDuration duration() const { return splitSeconds(totals.seconds); }
 };
 
 // The report on the `span` days ending with `today`.

@@ -10,6 +10,7 @@
 #include "ProgressBars.h"
 #include "ProgressExport.h"
 #include "ProgressFrame.h"
+#include "ProgressWording.h"
 #include "SkinListBox.h"
 #include "SkinPageControl.h"
 #include "SkinScreens.h"
@@ -91,6 +92,8 @@ private slots:
     void cleanup();
 
     void theCountersRowOpensTheDaysOfTheGame();
+    void timeIsSaidOneWayAndHintsAreShown_data();
+    void timeIsSaidOneWayAndHintsAreShown();
     void theChartShowsTheDaysOfTheWindow_data();
     void theChartShowsTheDaysOfTheWindow();
     void playNotYetBookedShowsAndTheClockCarriesOn();
@@ -160,10 +163,10 @@ void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
     QCOMPARE(ProgressFrame->game(), TPracticeGame::Points24);
     // Newest first, today with the hand dealt on entering; a day not played says so.
     QCOMPARE(rows().size(), 7);
-    QCOMPARE(rows().at(0), monthDay(daysAgo(0)) + QStringLiteral("：做了1题，答对0题，用时0秒"));
-    QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了3题，答对1题，用时60秒"));
+    QCOMPARE(rows().at(0), monthDay(daysAgo(0)) + QStringLiteral("：做了1题，答对0题，用时不到1分钟"));
+    QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了3题，答对1题，用时1分钟"));
     QCOMPARE(rows().at(5), monthDay(daysAgo(5)) + QStringLiteral("：没有练习"));
-    QCOMPARE(rows().at(6), monthDay(daysAgo(6)) + QStringLiteral("：做了8题，答对6题，用时360秒"));
+    QCOMPARE(rows().at(6), monthDay(daysAgo(6)) + QStringLiteral("：做了8题，答对6题，用时6分钟"));
     // 1+2+3+4+6 solved of 3+4+5+6+8 dealt, 960 seconds.
     QCOMPARE(ProgressFrame->lbSummary->text(),
              QStringLiteral("24点近7天：做了27题，答对16题，正确率59%，共16分钟"));
@@ -172,8 +175,8 @@ void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
 
     tap(ProgressFrame->btnGamePs);
     QCOMPARE(ProgressFrame->game(), TPracticeGame::NumberSum);
-    QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了4题，答对3题，用时50秒"));
-    QCOMPARE(rows().at(3), monthDay(daysAgo(3)) + QStringLiteral("：做了4题，答对3题，用时50秒"));
+    QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了4题，答对3题，用时不到1分钟"));
+    QCOMPARE(rows().at(3), monthDay(daysAgo(3)) + QStringLiteral("：做了4题，答对3题，用时不到1分钟"));
 
     QTest::keyClick(&FApp->window(), Qt::Key_Escape);
     QTRY_COMPARE(FApp->window().currentFrame(), static_cast<QWidget *>(FScreen));
@@ -240,7 +243,7 @@ void tst_Progress::playNotYetBookedShowsAndTheClockCarriesOn()
 
     openView();
     QVERIFY(!FScreen->TimerTime->isEnabled());
-    QCOMPARE(rows().at(0), monthDay(localToday()) + QStringLiteral("：做了3题，答对1题，用时2秒"));
+    QCOMPARE(rows().at(0), monthDay(localToday()) + QStringLiteral("：做了3题，答对1题，用时不到1分钟"));
 
     tap(ProgressFrame->btnBack);
     QTRY_COMPARE(FApp->window().currentFrame(), static_cast<QWidget *>(FScreen));
@@ -295,6 +298,38 @@ void tst_Progress::theCsvHoldsBothGames()
     QCOMPARE(lines.at(1).left(10), QString::fromStdString(practiceDayKey(daysAgo(29))));
 }
 
+void tst_Progress::timeIsSaidOneWayAndHintsAreShown_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("no time") << 0 << 0 << "做了2题，答对1题，用时不到1分钟"
+                             << "近7天：做了2题，答对1题，正确率50%，共不到1分钟";
+    QTest::newRow("under a minute, a hint") << 26 << 1 << "做了2题，答对1题，用时不到1分钟"
+                                            << "近7天：做了2题，答对1题，正确率50%，提示1次，共不到1分钟";
+    QTest::newRow("a minute") << 60 << 0 << "做了2题，答对1题，用时1分钟"
+                              << "近7天：做了2题，答对1题，正确率50%，共1分钟";
+    QTest::newRow("minutes and seconds") << 86 << 3 << "做了2题，答对1题，用时1分26秒"
+                                         << "近7天：做了2题，答对1题，正确率50%，提示3次，共1分26秒";
+    QTest::newRow("hours and minutes") << 3725 << 0 << "做了2题，答对1题，用时1小时2分"
+                                       << "近7天：做了2题，答对1题，正确率50%，共1小时2分";
+    QTest::newRow("whole hours") << 7200 << 0 << "做了2题，答对1题，用时2小时"
+                                 << "近7天：做了2题，答对1题，正确率50%，共2小时";
+}
+
+void tst_Progress::timeIsSaidOneWayAndHintsAreShown()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, hints);
+    QFETCH(QString, line);
+    QFETCH(QString, summary);
+    const TPracticeDay day{localToday(), {2, 1, seconds, hints}};
+    QCOMPARE(progressDayLine(day), monthDay(localToday()) + QStringLiteral("：") + line);
+    const TProgressReport report{{day}, addedUp({day})};
+    QCOMPARE(progressSummary(QStringLiteral("近7天"), report), summary);
+}
+
 void tst_Progress::withoutTheModuleTheDaysShowAsText()
 {
     QTemporaryDir empty;
@@ -304,7 +339,7 @@ void tst_Progress::withoutTheModuleTheDaysShowAsText()
     QVERIFY(!ProgressFrame->hasChart());
     QVERIFY(!ProgressFrame->findChild<QChartView *>());
     QVERIFY(ProgressFrame->pnlChart->isHidden());
-    QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了3题，答对1题，用时60秒"));
+    QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了3题，答对1题，用时1分钟"));
 }
 
 void tst_Progress::leavingOrEndingBooksWhatWasPlayed_data()

@@ -52,9 +52,9 @@ void TestPinshuHint::hintLeadsTowardTheTarget_data()
     QTest::newRow("a good push: 8 goes with 12") << TInts{5} << K::Push << 1 << "提示：点 12";
     QTest::newRow("two good pushes: 3 and 8 want 9") << TInts{3, 5} << K::Push << 4 << "提示：点 9";
     QTest::newRow("a bad push: 5 and 9 are in no set together")
-        << TInts{0, 4} << K::Release << 4 << "松开 9 再试试";
+        << TInts{0, 4} << K::Release << 4 << "提示：松开 9 再试试";
     QTest::newRow("a bad push: 12 and 7, the first set keeps 12")
-        << TInts{1, 2} << K::Release << 2 << "松开 7 再试试";
+        << TInts{1, 2} << K::Release << 2 << "提示：松开 7 再试试";
 }
 
 void TestPinshuHint::hintLeadsTowardTheTarget()

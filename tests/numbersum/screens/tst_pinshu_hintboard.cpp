@@ -77,7 +77,7 @@ void TestPinshuHintBoard::badPushIsToldToRelease()
     tap(FBoard->card5); // 5 and 9 are in no set that makes 20
     tap(FBoard->btnHint);
 
-    QCOMPARE(floatingText(), QStringLiteral("松开 9 再试试"));
+    QCOMPARE(floatingText(), QStringLiteral("提示：松开 9 再试试"));
     QVERIFY(ring()->geometry().contains(FBoard->card5->geometry()));
 }
 

@@ -1,5 +1,5 @@
 // The progress report without a window: the days of a span with the play not yet booked counted
-// on today, what they add up to, the share solved and the minutes, and the CSV rows of both
+// on today, what they add up to, the share solved and the time in hours, minutes and seconds, and the CSV rows of both
 // games.
 
 #include "TProgressReport.h"
@@ -15,6 +15,7 @@ using TRows = std::vector<TProgressCsvRow>;
 
 Q_DECLARE_METATYPE(TDayTally)
 Q_DECLARE_METATYPE(TDayTotals)
+Q_DECLARE_METATYPE(TDuration)
 Q_DECLARE_METATYPE(TDays)
 Q_DECLARE_METATYPE(TRows)
 
@@ -45,8 +46,8 @@ private slots:
     void unbookedPlayCountsOnToday();
     void theSpanHoldsEveryCalendarDay_data();
     void theSpanHoldsEveryCalendarDay();
-    void shareAndMinutesOfTheTotals_data();
-    void shareAndMinutesOfTheTotals();
+    void shareAndDurationOfTheTotals_data();
+    void shareAndDurationOfTheTotals();
     void largestDaysAddUpWithoutOverflow();
     void csvRowsListBothGamesInDateOrder_data();
     void csvRowsListBothGamesInDateOrder();
@@ -96,11 +97,11 @@ void TestProgressReport::theSpanHoldsEveryCalendarDay_data()
     QTest::addColumn<int>("span");
     QTest::addColumn<TDayTotals>("totals");
     QTest::addColumn<qint64>("percent");
-    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<TDuration>("duration");
     // Played 1, 6, 13 and 29 days ago, and today unbooked; not 40 days ago nor 2 days ahead.
-    QTest::newRow("7 days") << 7 << TDayTotals{8, 5, 101, 2} << qint64(62) << qint64(2);
-    QTest::newRow("14 days") << 14 << TDayTotals{11, 8, 201, 3} << qint64(72) << qint64(3);
-    QTest::newRow("30 days") << 30 << TDayTotals{15, 10, 441, 3} << qint64(66) << qint64(7);
+    QTest::newRow("7 days") << 7 << TDayTotals{8, 5, 101, 2} << qint64(62) << TDuration{0, 1, 41};
+    QTest::newRow("14 days") << 14 << TDayTotals{11, 8, 201, 3} << qint64(72) << TDuration{0, 3, 21};
+    QTest::newRow("30 days") << 30 << TDayTotals{15, 10, 441, 3} << qint64(66) << TDuration{0, 7, 21};
 }
 
 void TestProgressReport::theSpanHoldsEveryCalendarDay()
@@ -108,7 +109,7 @@ void TestProgressReport::theSpanHoldsEveryCalendarDay()
     QFETCH(int, span);
     QFETCH(TDayTotals, totals);
     QFETCH(qint64, percent);
-    QFETCH(qint64, minutes);
+    QFETCH(TDuration, duration);
     const TDays stored{{ago(40), {9, 9, 900, 9}}, {ago(29), {4, 2, 240, 0}},
                        {ago(13), {3, 3, 100, 1}}, {ago(6), {2, 1, 30, 0}},
                        {ago(1), {5, 4, 61, 2}},   {ago(-2), {7, 7, 7, 0}}};
@@ -122,36 +123,39 @@ void TestProgressReport::theSpanHoldsEveryCalendarDay()
     }
     QCOMPARE(report.totals, totals);
     QCOMPARE(qint64(report.solvedPercent()), percent);
-    QCOMPARE(qint64(report.minutes()), minutes);
+    QCOMPARE(report.duration(), duration);
 }
 
-void TestProgressReport::shareAndMinutesOfTheTotals_data()
+void TestProgressReport::shareAndDurationOfTheTotals_data()
 {
     QTest::addColumn<TDayTotals>("totals");
     QTest::addColumn<qint64>("percent");
-    QTest::addColumn<qint64>("minutes");
-    QTest::newRow("nothing dealt") << TDayTotals{} << qint64(100) << qint64(0);
-    QTest::newRow("seconds only") << TDayTotals{0, 0, 45, 0} << qint64(100) << qint64(1);
-    QTest::newRow("two of three, rounded down") << TDayTotals{3, 2, 29, 0} << qint64(66) << qint64(0);
-    QTest::newRow("half a minute rounds up") << TDayTotals{1, 1, 30, 0} << qint64(100) << qint64(1);
-    QTest::newRow("none solved") << TDayTotals{4, 0, 89, 0} << qint64(0) << qint64(1);
-    QTest::newRow("90 seconds") << TDayTotals{4, 1, 90, 0} << qint64(25) << qint64(2);
-    QTest::newRow("more solved than dealt") << TDayTotals{2, 9, 10, 0} << qint64(100) << qint64(0);
+    QTest::addColumn<TDuration>("duration");
+    QTest::newRow("nothing dealt") << TDayTotals{} << qint64(100) << TDuration{};
+    QTest::newRow("seconds only") << TDayTotals{0, 0, 45, 0} << qint64(100) << TDuration{0, 0, 45};
+    QTest::newRow("two of three, rounded down")
+        << TDayTotals{3, 2, 29, 0} << qint64(66) << TDuration{0, 0, 29};
+    QTest::newRow("a minute") << TDayTotals{1, 1, 60, 0} << qint64(100) << TDuration{0, 1, 0};
+    QTest::newRow("none solved") << TDayTotals{4, 0, 89, 0} << qint64(0) << TDuration{0, 1, 29};
+    QTest::newRow("an hour and a second")
+        << TDayTotals{4, 1, 3601, 0} << qint64(25) << TDuration{1, 0, 1};
+    QTest::newRow("more solved than dealt")
+        << TDayTotals{2, 9, 10, 0} << qint64(100) << TDuration{0, 0, 10};
     const std::int64_t yearOfLargest = std::int64_t{kKeptPracticeDays} * kLargest;
     QTest::newRow("a year of the largest days")
         << TDayTotals{yearOfLargest, yearOfLargest - 1, std::int64_t{kKeptPracticeDays} * 86400,
                       yearOfLargest}
-        << qint64(99) << qint64(kKeptPracticeDays * 1440);
+        << qint64(99) << TDuration{kKeptPracticeDays * 24, 0, 0};
 }
 
-void TestProgressReport::shareAndMinutesOfTheTotals()
+void TestProgressReport::shareAndDurationOfTheTotals()
 {
     QFETCH(TDayTotals, totals);
     QFETCH(qint64, percent);
-    QFETCH(qint64, minutes);
+    QFETCH(TDuration, duration);
     const TProgressReport report{{}, totals};
     QCOMPARE(qint64(report.solvedPercent()), percent);
-    QCOMPARE(qint64(report.minutes()), minutes);
+    QCOMPARE(report.duration(), duration);
 }
 
 // Thirty days of the largest counts, and more unbooked on the last: 64-bit totals, no figure
@@ -166,7 +170,7 @@ void TestProgressReport::largestDaysAddUpWithoutOverflow()
     QCOMPARE(report.totals, (TDayTotals{30 * std::int64_t{kLargest}, 30 * std::int64_t{kLargest},
                                         30 * 86400, 30 * std::int64_t{kLargest}}));
     QCOMPARE(qint64(report.solvedPercent()), qint64(100));
-    QCOMPARE(qint64(report.minutes()), qint64(30 * 1440));
+    QCOMPARE(report.duration(), (TDuration{30 * 24, 0, 0}));
 }
 
 void TestProgressReport::csvRowsListBothGamesInDateOrder_data()
