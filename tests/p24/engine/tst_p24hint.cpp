@@ -3,6 +3,7 @@
 // over every solvable four-card hand of every mode, agreement with the solver.
 
 #include "DealtHand.h"
+#include "EveryHand.h"
 #include "THint24.h"
 
 #include <QTest>
@@ -69,21 +70,6 @@ bool solverReaches24(Rules &rules, const std::vector<int> &values)
         return false;
     }
     return rules.canMake24(values);
-}
-
-// Calls visit(ranks) for every multiset of `count` ranks from 1 to maxRank.
-template <class Visit>
-void forEachHand(int count, int maxRank, std::vector<int> &ranks, const Visit &visit)
-{
-    if (int(ranks.size()) == count) {
-        visit(ranks);
-        return;
-    }
-    for (int rank = ranks.empty() ? 1 : ranks.back(); rank <= maxRank; ++rank) {
-        ranks.push_back(rank);
-        forEachHand(count, maxRank, ranks, visit);
-        ranks.pop_back();
-    }
 }
 
 std::vector<TCardInPlay> open(const std::vector<int> &values)
@@ -313,8 +299,8 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
     long picks = 0;
     for (const TMode mode : {TMode{4, 9}, TMode{4, 10}, TMode{4, 13}, TMode{3, 9}, TMode{3, 10}}) {
         Rules rules(mode.maxCard);
-        std::vector<int> ranks;
-        forEachHand(mode.cardcount, mode.maxCard, ranks, [&](const std::vector<int> &dealt) {
+        forEachRankCombination(mode.cardcount, mode.maxCard, [&](const QList<int> &ranks) {
+            const std::vector<int> dealt(ranks.begin(), ranks.end());
             if (QTest::currentTestFailed() || !rules.canMake24(dealt))
                 return;
             QStringList shown;

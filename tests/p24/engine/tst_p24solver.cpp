@@ -2,6 +2,7 @@
 
 #include "UntPcards.h"
 #include "bench/LiteralP24Search.h"
+#include "EveryHand.h"
 
 #include <QTest>
 
@@ -66,24 +67,6 @@ std::vector<std::string> literalAnswers(const TCards& cards, int cardcount)
                 }
     }
     return lines;
-}
-
-// Calls visit(hand) for every multiset of `size` ranks from 1 to maxRank.
-template <class Visit>
-void forEachRankCombination(int size, int maxRank, Visit&& visit)
-{
-    QList<int> hand(size, 1);
-    while (true) {
-        visit(hand);
-        int p = size - 1;
-        while (p >= 0 && hand[p] == maxRank)
-            --p;
-        if (p < 0)
-            return;
-        ++hand[p];
-        for (int r = p + 1; r < size; ++r)
-            hand[r] = hand[p];
-    }
 }
 
 } // namespace
