@@ -108,10 +108,11 @@ class Session:
         return slot(slots)
 
     def play(self, screen, *moves, pause=0.5):
-        """Presses the keys of `moves`: card names or the operator keys plus minus asterisk slash."""
+        """Presses the keys of `moves`: card names, the operator keys plus minus asterisk slash, or
+        the board's other keys (BackSpace, Return, h)."""
         for move in moves:
             keyname = move if move in ('plus', 'minus', 'asterisk', 'slash', 'BackSpace',
-                                       'Return') else self.card_key(screen, move)
+                                       'Return', 'h') else self.card_key(screen, move)
             self.client.keys(keyname, pause=pause)
 
     def pick_sum_cards(self, *numbers):
@@ -411,6 +412,19 @@ def p24_undo(s):
     check(heard_text(heard, '已撤消'), 'on Backspace heard %r, not "已撤消"' % heard)
 
 
+def p24_hint_release(s):
+    """5 and − picked lead nowhere on 5 2 2 3: the hint asks to release −, then starts from 5."""
+    screen = s.enter_p24_practice()
+    s.play(screen, '黑桃5', 'minus')
+    s.heard()
+    s.play(screen, 'h')
+    heard = s.hear('提示：先松开减')
+    check(heard_text(heard, '提示：先松开减'), 'on H heard %r, not "提示：先松开减"' % heard)
+    s.play(screen, 'minus', 'h')
+    heard = s.hear('提示：5')
+    check(heard_text(heard, '提示：5'), 'after releasing −, on H heard %r, not a step from 5' % heard)
+
+
 def praise_then_counters(heard, praise, counters):
     """Whether `praise` is said, and before `counters` (in one announcement or in turn)."""
     spoken = '\n'.join(heard)
@@ -465,7 +479,7 @@ def sum_wrong(s):
 
 SCENARIOS = {f.__name__: f for f in (
     home_is_announced, screens_showing, tab_order, box_focus, practice_tab_order,
-    p24_deal, p24_pick, p24_step, p24_undo, p24_solve, p24_wrong,
+    p24_deal, p24_pick, p24_step, p24_undo, p24_hint_release, p24_solve, p24_wrong,
     sum_deal, sum_pick, sum_solve, sum_wrong)}
 
 
