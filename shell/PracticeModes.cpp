@@ -9,6 +9,7 @@ enum class TSeconds { AsTheyAre, Stop, Run };
 struct TModeRule {
     bool playNew;
     bool showAnswer;
+    bool hint;
     bool setup;
     const char16_t *showAnswerCaption;
     TSeconds onEntry;
@@ -17,9 +18,9 @@ struct TModeRule {
 
 // In the order of TPracticeMode.
 constexpr TModeRule kRules[] = {
-    {true, true, true, u"看答案", TSeconds::AsTheyAre, TSeconds::AsTheyAre},
-    {false, true, false, u"看好了", TSeconds::Stop, TSeconds::AsTheyAre},
-    {false, false, true, u"看答案", TSeconds::Stop, TSeconds::Run},
+    {true, true, true, true, u"看答案", TSeconds::AsTheyAre, TSeconds::AsTheyAre},
+    {false, true, false, false, u"看好了", TSeconds::Stop, TSeconds::AsTheyAre},
+    {false, false, false, true, u"看答案", TSeconds::Stop, TSeconds::Run},
 };
 
 const TModeRule &ruleOf(TPracticeMode mode) { return kRules[static_cast<int>(mode)]; }
@@ -41,6 +42,8 @@ void TPracticeModes::enter(TPracticeMode mode)
     showCommands(mode);
 }
 
+QString nextProblemWords() { return QStringLiteral("点「换 牌」再来一题"); }
+
 void TPracticeModes::reset()
 {
     FMode = TPracticeMode::Playing;
@@ -52,6 +55,7 @@ void TPracticeModes::showCommands(TPracticeMode mode)
     const TModeRule &rule = ruleOf(mode);
     FCommands.playNew->setEnabled(rule.playNew);
     FCommands.showAnswer->setEnabled(rule.showAnswer);
+    FCommands.hint->setEnabled(rule.hint);
     FCommands.setup->setEnabled(rule.setup);
     FCommands.showAnswerButton->setText(QString::fromUtf16(rule.showAnswerCaption));
 }

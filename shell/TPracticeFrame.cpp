@@ -9,6 +9,7 @@
 #include "uDM.h"
 
 #include "EntryGuard.h"
+#include "HintRings.h"
 #include "KeyTaps.h"
 #include "LabelRow.h"
 #include "SkinAnnounce.h"
@@ -42,9 +43,11 @@ constexpr QSize kBackSize(54, 33);
 constexpr int kBackRightGap = 4;
 constexpr int kTopHeight = 184;
 constexpr QRectF kTitleRect(86.2, 35.8, 217.6, 42.8);
-constexpr QRectF kCommandRects[] = {{36.3, 128.8, 79.4, 41.4},
-                                    {154.8, 128.8, 79.4, 41.4},
-                                    {273.4, 128.8, 79.4, 41.4}};
+// Four commands a finger can hit: 48 high and, at the narrowest window, over 70 wide.
+constexpr QRectF kCommandRects[] = {{19, 126, 78, 48},
+                                    {111, 126, 78, 48},
+                                    {203, 126, 78, 48},
+                                    {295, 126, 78, 48}};
 // The counters from 16 at the left, the seconds flush to 16 from the right, so that ten-digit
 // numbers still fit; a little taller than the line's own 18, on the same middle, so no glyph
 // is cut.
@@ -82,7 +85,7 @@ TPracticeFrame::TPracticeFrame(QWidget *owner, const TPracticeLook &look)
     TimerTime->setObjectName(QStringLiteral("TimerTime"));
     connect(TimerTime, &TSkinTimer::timeout, this, &TPracticeFrame::TimerTimeTimer);
     FModes = std::make_unique<TPracticeModes>(
-        TPracticeModes::TCommands{pnlPlayNew, pnlShowAnswer, pnlSetup, btnShowAnswer}, TimerTime);
+        TPracticeModes::TCommands{pnlPlayNew, pnlShowAnswer, pnlHint, pnlSetup, btnShowAnswer}, TimerTime);
 
     resize(kBackgroundSize);
 }
@@ -172,6 +175,7 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
          TSkinPalette::Green},
         {pnlShowAnswer, btnShowAnswer, "pnlShowAnswer", "btnShowAnswer", QString(),
          TSkinPalette::DarkViolet},
+        {pnlHint, btnHint, "pnlHint", "btnHint", QStringLiteral("提示"), THintRings::colour()},
         {pnlSetup, btnSetup, "pnlSetup", "btnSetup", QStringLiteral("设置"), TSkinPalette::Coral},
     };
     for (const auto &command : commands) {
@@ -183,10 +187,12 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     }
     connect(btnPlayNew, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnPlayNewClick));
     connect(btnShowAnswer, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnShowAnswerClick));
+    connect(btnHint, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::hintWanted));
     connect(btnSetup, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnSetupClick));
     auto *keys = new TKeyTaps(this);
     keys->bind(Qt::Key_Return, btnPlayNew);
     keys->bind(Qt::Key_Enter, btnPlayNew);
+    keys->bind(Qt::Key_H, btnHint);
 
     const TCounterRow counters = makeCounterRow(pnlTop);
     pnlCounters = counters.row;
@@ -270,8 +276,8 @@ void TPracticeFrame::layoutTop()
     pnlTop->setGeometry(0, kToolbarHeight, width(), kTopHeight);
     const qreal across = width() / kDesignWidth;
     placeScaled(pnlTitle, kTitleRect, across, 1.0);
-    TSkinPanel *const commandPanels[] = {pnlPlayNew, pnlShowAnswer, pnlSetup};
-    for (int command = 0; command < 3; ++command)
+    TSkinPanel *const commandPanels[] = {pnlPlayNew, pnlShowAnswer, pnlHint, pnlSetup};
+    for (int command = 0; command < 4; ++command)
         placeScaled(commandPanels[command], kCommandRects[command], across, 1.0);
     placeScaled(pnlCounters, kCountersRect, across, 1.0);
 }
@@ -366,7 +372,7 @@ void TPracticeFrame::btnShowAnswerClick()
         closePanel(pnlAnswer, btnShowAnswer);
         FModes->enter(TPracticeMode::Playing);
         boardBack();
-        announce(btnShowAnswer, QStringLiteral("答案已收起"));
+        announce(btnShowAnswer, QStringLiteral("答案已收起，") + nextProblemWords());
         return;
     }
     FBoardShield->disarm();

@@ -1,6 +1,6 @@
 #pragma once
 // What both practice screens share, laid out once: the toolbar with 退出, the title, the
-// commands 换 牌, 看答案 and 设置, the counters and the seconds of the current problem, the
+// commands 换 牌, 看答案, 提示 and 设置, the counters and the seconds of the current problem, the
 // seconds timer, and a centre that shows the board, the answer list or the settings, one at a
 // time. The settings panel ends with 清除记录, 确 定, 取 消 and the help text.
 // A game's screen derives from it, puts its board, its answer header and its settings into
@@ -11,6 +11,8 @@
 // PracticeScreens.h. The practice day is booked here: what the child played is booked when the
 // screen is left (and by the window as the program ends), and the day's seconds count only
 // while the screen is in front.
+//
+// 提示 is the game's: the screen passes the tap on (hintWanted) and the board shows the hint.
 //
 // One look for both games: an aqua toolbar of 38 with 退出 at its right, a band of 184 below it
 // whose controls keep their places across the width of a 392-wide design, and the centre under
@@ -77,6 +79,8 @@ public:
     TSkinButton *btnPlayNew;
     TSkinPanel *pnlShowAnswer;
     TSkinButton *btnShowAnswer;
+    TSkinPanel *pnlHint;
+    TSkinButton *btnHint;
     TSkinPanel *pnlSetup;
     TSkinButton *btnSetup;
     TLabelRow *pnlCounters;
@@ -118,6 +122,9 @@ protected:
     virtual void tickSecond(bool inFront) = 0;
     // The answers are about to show: close the problem and fill `answerList`.
     virtual void findAnswers() = 0;
+    // 提示 or the key H: the board shows the next step of the problem in play, or what to do
+    // once it is finished.
+    virtual void hintWanted() = 0;
     // 设置 was tapped, before its panel opens or closes.
     virtual void setupTapped() {}
     // The settings panel opens, or closes however it closes.

@@ -4,7 +4,7 @@
 #include "SkinPanel.h"
 #include "SkinTheme.h"
 
-QColor THintRings::colour() { return TSkinPalette::Green; }
+QColor THintRings::colour() { return TSkinPalette::HintTeal; }
 
 THintRings::THintRings(QWidget *host, int outset) : QObject(host), FHost(host), FOutset(outset) {}
 
@@ -21,6 +21,16 @@ void THintRings::mark(const QList<QWidget *> &controls)
         FRings.append({control, ring});
     }
     place();
+}
+
+bool THintRings::follow(const QWidget *control)
+{
+    if (FRings.isEmpty() || FRings.first().first != control) {
+        clear();
+        return false;
+    }
+    delete FRings.takeFirst().second.data();
+    return true;
 }
 
 void THintRings::clear()

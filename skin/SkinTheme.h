@@ -20,6 +20,7 @@ inline const QColor CornflowerBlue{0x64, 0x95, 0xED};
 inline const QColor DodgerBlue{0x1E, 0x90, 0xFF};
 inline const QColor Coral{0xFF, 0x7F, 0x50};
 inline const QColor Green{0x4D, 0xC0, 0x60};
+inline const QColor HintTeal{0x00, 0x97, 0xA7};    // the hint: its button, words and rings
 inline const QColor DarkViolet{0x94, 0x00, 0xD3};
 inline const QColor Red{0xE5, 0x39, 0x35};
 inline const QColor Yellow{0xFF, 0xD6, 0x00};      // caption of the pressed tab

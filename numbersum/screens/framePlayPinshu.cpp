@@ -2,6 +2,7 @@
 
 #include "uFramePinshu.h"
 #include "StoreWrite.h"
+#include "PracticeModes.h"
 #include "ProgressOpening.h"
 #include "TPracticeDays.h"
 #include "uDM.h"
@@ -28,6 +29,8 @@ const QStringList kHelpLines = {
     QStringLiteral("　　1.点击选择若干张牌，使它们的和等于上面的结果。"),
     QStringLiteral("　　2.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
     QStringLiteral("　　3.可设置不同练习难度。"),
+    QStringLiteral("　　4.想不出来时点“提示”，按圈出的牌点下去。点上方的做题数可看“练习进度”。"),
+    QStringLiteral("　　5.键盘：1-6点牌，H提示，回车换牌，P练习进度，Esc返回。"),
 };
 } // namespace
 
@@ -162,6 +165,18 @@ void TPlayPinshuFrame::FramePinshuNextWanted()
 {
     if (FFramePinshu->isVisible() && frmMain && frmMain->currentFrame() == this)
         btnPlayNewClick();
+}
+
+// A finished puzzle has no next card to push: the guide says what comes next instead. Nothing
+// while a verdict shows.
+void TPlayPinshuFrame::hintWanted()
+{
+    if (!FFramePinshu)
+        return;
+    if (FPlay->isOpen())
+        FFramePinshu->showHint();
+    else if (FPlay->verdict() == TSumVerdict::None)
+        FFramePinshu->showGuide(nextProblemWords());
 }
 
 // The peeked puzzle stays closed until a new deal.

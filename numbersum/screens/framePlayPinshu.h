@@ -65,6 +65,7 @@ protected:
     void tickSecond(bool inFront) override;
     TDayTally &unbookedDay() override;
     void findAnswers() override;
+    void hintWanted() override;
     void setupTapped() override { showSetup(); }
     void setupOpening() override;
     void setupClosed() override;

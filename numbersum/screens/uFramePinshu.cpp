@@ -1,6 +1,7 @@
 #include "uFramePinshu.h"
 
 #include "DesignLayout.h"
+#include "PracticeModes.h"
 #include "TPinshuHint.h"
 #include "TPuzzleInPlay.h"
 #include "uDM.h"
@@ -9,11 +10,11 @@
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
 #include "Hint.h"
+#include "BoardGuide.h"
 #include "HintRings.h"
 #include "KeyTaps.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
-#include "SkinDoubleTap.h"
 #include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
@@ -42,10 +43,9 @@ constexpr int kVerdictSize = 128;
 constexpr int kRightPicture = 0;
 constexpr int kWrongPicture = 1;
 const QString kPuzzleOver = QStringLiteral("本题已结束，请换牌!");
-// The hint button sits in the free room under the cards.
-constexpr QRectF kHintButtonRect(133.5, 424, 100, 40);
-constexpr int kHintBottomMargin = 80;
-constexpr int kHintFadeStepMs = 100;
+// The guide line sits in the free room under the cards.
+constexpr QRectF kGuideRect(19, 420, 331, 44);
+constexpr int kGuidePixelSize = 17;
 } // namespace
 
 TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
@@ -75,7 +75,8 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     pnlCards->setObjectName(QStringLiteral("pnlCards"));
     pnlCards->setFillColor(TSkinPalette::White);
     // A ring stands a pixel further out than half its stroke: it frames the card from outside.
-    FHintRings = new THintRings(pnlCards, THintRings::RingWidth / 2 + 1);
+    FGuide = new TBoardGuide(pnlCards, THintRings::RingWidth / 2 + 1, kGuidePixelSize);
+    pnlGuide = FGuide->panel();
 
     // The mask is made first so that, sent back, it lies behind the cards.
     pnlMask = new TSkinPanel(pnlCards);
@@ -115,17 +116,10 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     }
     connect(card1, &TSkinButton::resized, this, &TFramePinshu::card1Resize);
 
-    btnHint = new TSkinButton(QStringLiteral("提示"), pnlCards);
-    btnHint->setObjectName(QStringLiteral("btnHint"));
-    btnHint->setLook(TSkinButtonLook::solid(THintRings::colour(), 18));
-    actOnceOnDoubleTap(btnHint);
-    connect(btnHint, &TSkinButton::clicked, this, guarded(this, &TFramePinshu::btnHintClick));
-
-    // Keys 1-6 tap the cards, H the hint button.
+    // Keys 1-6 tap the cards (the practice screen gives H to 提示).
     auto *keys = new TKeyTaps(this);
     for (int position = 0; position < 6; ++position)
         keys->bind(Qt::Key_1 + position, *cards[position]);
-    keys->bind(Qt::Key_H, btnHint);
 
     TimerShowResult = new TSkinTimer(800, this);
     TimerShowResult->setObjectName(QStringLiteral("TimerShowResult"));
@@ -160,13 +154,13 @@ void TFramePinshu::layoutCards()
         const QRectF design(kCardPlaces[position], QSizeF(kCardWidth, kCardHeight));
         placeScaled(cards[position], design, scaleX, scaleY);
     }
-    placeScaled(btnHint, kHintButtonRect, scaleX, scaleY);
-    FHintRings->place();
+    placeScaled(pnlGuide, kGuideRect, scaleX, scaleY);
+    FGuide->place();
 }
 
 void TFramePinshu::newPlay()
 {
-    FHintRings->clear();
+    FGuide->clear();
     showPuzzle();
     // A screen arriving says its puzzle with its name (its arrival text).
     if (!insideArrivingScreen(this) && !insideChangingScreen(this))
@@ -189,6 +183,9 @@ void TFramePinshu::showPuzzle()
                                                              : -1);
     TimerShowResult->setEnabled(verdict != TSumVerdict::None);
     nameMask();
+    // A finished puzzle says what comes next; who finished it says it aloud.
+    if (!open && verdict == TSumVerdict::None && FGuide->text() != nextProblemWords())
+        showGuide(nextProblemWords(), false);
 }
 
 // Fewer than six cards leave the last ones blank and out of play.
@@ -206,12 +203,13 @@ void TFramePinshu::showCards()
 
 void TFramePinshu::card1Click(TSkinButton *card)
 {
-    FHintRings->clear();
+    const bool followed = FGuide->follow(card);
     TSumVerdict verdict = TSumVerdict::None;
     if (card->isPushed())
         verdict = FPuzzle.push(card->tag());
     else
         FPuzzle.release(card->tag());
+    FGuide->tapPlayed(followed, false);
     showPuzzle();
     if (verdict == TSumVerdict::None) {
         // Each push and release is said with the running sum; a verdict speaks for itself.
@@ -232,6 +230,8 @@ void TFramePinshu::TimerShowResultTimer()
     const bool solved = FPuzzle.verdict() == TSumVerdict::Right;
     const bool dealNext = FPuzzle.endVerdict();
     showPuzzle();
+    if (solved && !dealNext)
+        announce(pnlGuide, guideText());
     if (solved)
         emit solveShown();
     if (dealNext)
@@ -240,25 +240,24 @@ void TFramePinshu::TimerShowResultTimer()
 
 void TFramePinshu::pnlMaskClick()
 {
-    FHintRings->clear();
     if (!FPuzzle.isOpen())
         THint::showHint(this, kPuzzleOver, 80, 100);
 }
 
-// A card that, with the pushed ones, belongs to a set that hits the target, ringed; or the
-// card to release. Said in a floating hint, which is read aloud as it appears. Nothing while
-// the puzzle is closed or a verdict shows.
-void TFramePinshu::btnHintClick()
+void TFramePinshu::showHint()
 {
-    FHintRings->clear();
     const TSumHint hint = hintFor(FPuzzle);
     if (hint.kind == TSumHint::TKind::None)
         return;
     FPuzzle.countHint();
     TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
-    FHintRings->mark({cards[hint.position]});
-    THint::showHint(this, QString::fromStdString(hint.text()), kHintBottomMargin, kHintFadeStepMs);
+    const QString text = QString::fromStdString(hint.text());
+    FGuide->showHint(text, text, {cards[hint.position]});
 }
+
+void TFramePinshu::showGuide(const QString &text, bool readAloud) { FGuide->showWords(text, readAloud); }
+
+QString TFramePinshu::guideText() const { return FGuide->text(); }
 
 // The mask is named after what it shows: the verdict, a finished puzzle, or the open board
 // (then it only lies behind the cards).

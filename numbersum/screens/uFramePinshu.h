@@ -4,7 +4,8 @@
 // the mask over a closed puzzle, and a verdict's tick or cross for 800 ms. A tick is reported
 // to the practice screen at once, which stores the solve; when the display ends the screen
 // shows the counters, and the puzzle in play says whether the next puzzle is due.
-// A hint button rings one card to push, or says which card to release.
+// Its guide line, under the cards, shows a hint (one card to push, ringed, or the card to
+// release) until the child taps, and says what comes next on a finished puzzle.
 // The board keeps no game state of its own.
 
 #include "SkinScreens.h" // boards give their screens' arrival texts
@@ -12,7 +13,7 @@
 #include <QWidget>
 
 class QLabel;
-class THintRings;
+class TBoardGuide;
 class TSkinButton;
 class TSkinButtonMaterial;
 class TSkinImage;
@@ -32,6 +33,14 @@ public:
     void newPlay();
     // Draws the puzzle in play as it stands: target, cards, mask and any verdict on show.
     void showPuzzle();
+    // A card that, with the pushed ones, belongs to a set that hits the target, ringed; or the
+    // card to release. In the guide line, read aloud, counted. Nothing while the puzzle is
+    // closed or a verdict shows.
+    void showHint();
+    // `text` in the guide line, read aloud unless something else says it; it stays until the
+    // next deal.
+    void showGuide(const QString &text, bool readAloud = true);
+    QString guideText() const;
 
     TSkinPanel *pnlTop;
     TSkinPanel *pnlSum;
@@ -44,7 +53,7 @@ public:
     TSkinButton *card4;
     TSkinButton *card5;
     TSkinButton *card6;
-    TSkinButton *btnHint;
+    TSkinPanel *pnlGuide;
     TSkinPanel *pnlMask;
     TSkinImage *imgResult;
     TSkinImageList *imgListResult;
@@ -66,7 +75,6 @@ private slots:
     void TimerShowResultTimer();
     void pnlMaskClick();
     void card1Resize();
-    void btnHintClick();
 
 private:
     void layoutCards();
@@ -74,6 +82,6 @@ private:
     void nameMask();
 
     TPuzzleInPlay &FPuzzle;
-    // Around the card a shown hint points at.
-    THintRings *FHintRings;
+    // The guide line and the ring of a hint.
+    TBoardGuide *FGuide;
 };

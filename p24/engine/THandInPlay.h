@@ -103,6 +103,8 @@ public:
     const std::string& stepLine(int line) const;
     // The latest step finished, kept after a miss puts the dealt hand back ("10＋2＝12").
     const std::string& lastStep() const { return FLastStep; }
+    // Dealt and neither solved nor given up by showing the answers.
+    bool isOpen() const { return FHandOpen; }
     // The operator shown as chosen, 0 when none is.
     int chosenOperator() const { return FChosenOperator; }
     bool undoAvailable() const { return FUndoAvailable; }

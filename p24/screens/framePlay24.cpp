@@ -4,6 +4,7 @@
 #include "UntPcards.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
+#include "PracticeModes.h"
 #include "ProgressOpening.h"
 #include "StoreWrite.h"
 #include "uDM.h"
@@ -46,6 +47,8 @@ const QStringList kHelpLines = {
     QStringLiteral("　　3.玩家点击牌、运算符、牌，组成一个算式，计算结果作为一张新牌显示。"),
     QStringLiteral("　　4.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
     QStringLiteral("　　5.“二年级专用”难度限在表内乘除法。"),
+    QStringLiteral("　　6.想不出来时点“提示”，按圈出的牌和运算符点下去。点上方的做题数可看“练习进度”。"),
+    QStringLiteral("　　7.键盘：1-6点牌，+ - * /点运算符，退格键撤消，H提示，回车换牌，P练习进度，Esc返回。"),
 };
 } // namespace
 
@@ -268,6 +271,16 @@ void TPlay24Frame::findAnswers()
 
     answerList.clear();
     FCards->showresult(FCards->cardcount, answerList);
+    FFrame24->showGuide(nextProblemWords(), false); // said as the answers are put away
+}
+
+// A finished hand has no next step: the guide says what comes next instead.
+void TPlay24Frame::hintWanted()
+{
+    if (FHand->isOpen())
+        FFrame24->showHint();
+    else
+        FFrame24->showGuide(nextProblemWords());
 }
 
 void TPlay24Frame::setupConfirmed()
@@ -356,6 +369,7 @@ void TPlay24Frame::Frame24Solved()
     if (FCards->playVoice && frmMain)
         frmMain->playVoice(QString::number(picture) + QStringLiteral(".mp3"));
     TmrOK->setEnabled(true);
+    FFrame24->showGuide(nextProblemWords());
     // A refused write is shown and the game goes on; the hand stays solved and counted.
     storeSolve();
 }

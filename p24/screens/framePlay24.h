@@ -71,6 +71,7 @@ protected:
     void tickSecond(bool inFront) override;
     TDayTally &unbookedDay() override;
     void findAnswers() override;
+    void hintWanted() override;
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;

@@ -6,12 +6,12 @@
 
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
+#include "BoardGuide.h"
 #include "HintRings.h"
 #include "KeyTaps.h"
 #include "MultiColorLabel.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
-#include "SkinDoubleTap.h"
 #include "SkinFocus.h"
 #include "SkinImage.h"
 #include "SkinImageList.h"
@@ -19,13 +19,18 @@
 #include "SkinTimer.h"
 
 namespace {
-constexpr QSize kDesignSize(400, 540);
+// From the top: the top row of cards, the operators, the guide line, the bottom row, the strip
+// of the step lines.
+constexpr QSize kDesignSize(400, 545);
 constexpr int kCardWidth = 113;
 constexpr int kCardHeight = 137;
 constexpr int kOpSide = 81;
+constexpr int kOpTop = 168;
+constexpr QRect kGuideRect(16, 255, 369, 35);
+constexpr int kBottomRowTop = 296;
+constexpr int kStripTop = 448;
 constexpr int kStepPixelSize = 24;
-// The hint button sits between the operators and the bottom row, under the division button.
-constexpr QRect kHintButtonRect(304, 259, 81, 19);
+constexpr int kGuidePixelSize = 17;
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
 } // namespace
@@ -35,7 +40,7 @@ TFrame24::TFrame24(QWidget *owner)
 {
     setObjectName(QStringLiteral("Frame24"));
     // A ring's stroke is centred on its control's edge.
-    FHintRings = new THintRings(this, THintRings::RingWidth / 2);
+    FGuide = new TBoardGuide(this, THintRings::RingWidth / 2, kGuidePixelSize);
 
     imglistCardback = new TSkinImageList(this);
     imglistCardback->setObjectName(QStringLiteral("imglistCardback"));
@@ -56,7 +61,7 @@ TFrame24::TFrame24(QWidget *owner)
     auto *operatorKeys = new TSkinFocusGroup(this);
     for (int slot = 0; slot < 6; ++slot) {
         auto *card = new TCardSlot(slot, imglistCardback, this);
-        FLayout.place(card, QRect(16 + 128 * (slot % 3), slot < 3 ? 16 : 280, kCardWidth,
+        FLayout.place(card, QRect(16 + 128 * (slot % 3), slot < 3 ? 16 : kBottomRowTop, kCardWidth,
                                   kCardHeight));
         connect(card->pnlSub, &TSkinPanel::clicked, this, guarded(this, &TFrame24::CardClick));
         cardKeys->add(card->pnlSub);
@@ -85,7 +90,7 @@ TFrame24::TFrame24(QWidget *owner)
         op.button->setFillColor(TSkinPalette::White);
         op.button->setCornerRadius(TSkinMetrics::CornerRadius);
         op.button->setBorder(TSkinPalette::Line, 2);
-        FLayout.place(op.button, QRect(16 + 96 * int(index), 176, kOpSide, kOpSide));
+        FLayout.place(op.button, QRect(16 + 96 * int(index), kOpTop, kOpSide, kOpSide));
         op.image = new TSkinImage(op.button);
         op.image->setObjectName(QLatin1String(op.imageName));
         op.image->setFit(TSkinImage::TFit::Fit);
@@ -111,7 +116,7 @@ TFrame24::TFrame24(QWidget *owner)
     SkinFMXPanel11->setObjectName(QStringLiteral("SkinFMXPanel11"));
     SkinFMXPanel11->setFillColor(TSkinPalette::White);
     SkinFMXPanel11->setCornerRadius(TSkinMetrics::CornerRadius);
-    FLayout.place(SkinFMXPanel11, QRect(16, 440, 369, 81));
+    FLayout.place(SkinFMXPanel11, QRect(16, kStripTop, 369, 81));
 
     const auto stepLine = [this](const char *name, const QString &title, int top) {
         auto *line = new TMultiColorLabel(SkinFMXPanel11);
@@ -139,14 +144,8 @@ TFrame24::TFrame24(QWidget *owner)
     FLayout.place(btnRegain, QRect(0, 0, kOpSide, kOpSide));
     connect(btnRegain, &TSkinButton::clicked, this, guarded(this, &TFrame24::btnRegainClick));
 
-    btnHint = new TSkinButton(QStringLiteral("提示"), this);
-    btnHint->setObjectName(QStringLiteral("btnHint"));
-    TSkinButtonLook hintLook = TSkinButtonLook::solid(THintRings::colour(), 13);
-    hintLook.radius = TSkinMetrics::SmallRadius;
-    btnHint->setLook(hintLook);
-    FLayout.place(btnHint, kHintButtonRect);
-    actOnceOnDoubleTap(btnHint);
-    connect(btnHint, &TSkinButton::clicked, this, guarded(this, &TFrame24::btnHintClick));
+    pnlGuide = FGuide->panel();
+    FLayout.place(pnlGuide, kGuideRect);
 
     pnlMsg = new TSkinPanel(SkinFMXPanel11);
     pnlMsg->setObjectName(QStringLiteral("pnlMsg"));
@@ -163,7 +162,8 @@ TFrame24::TFrame24(QWidget *owner)
     TmrMsg->setObjectName(QStringLiteral("TmrMsg"));
     connect(TmrMsg, &TSkinTimer::timeout, this, &TFrame24::TmrMsgTimer);
 
-    // Keys: 1-6 tap the card slots in slot order, + - * / the operators, Backspace the undo.
+    // Keys: 1-6 tap the card slots in slot order, + - * / the operators, Backspace the undo
+    // (the practice screen gives H to 提示).
     auto *keys = new TKeyTaps(this);
     for (int slot = 0; slot < 6; ++slot)
         keys->bind(Qt::Key_1 + slot, pnlCard[size_t(slot)]->pnlSub);
@@ -172,7 +172,6 @@ TFrame24::TFrame24(QWidget *owner)
     keys->bind(Qt::Key_Asterisk, pnlGrayMult);
     keys->bind(Qt::Key_Slash, pnlGrayDivi);
     keys->bind(Qt::Key_Backspace, btnRegain);
-    keys->bind(Qt::Key_H, btnHint);
 
     resize(kDesignSize);
 }
@@ -188,7 +187,7 @@ void TFrame24::resizeEvent(QResizeEvent *event)
         FOpOverlays[i]->setGeometry(inner);
     }
     fitStepLines();
-    FHintRings->place();
+    FGuide->place();
 }
 
 TCardPanel *TFrame24::findCardPanel(const std::string &name)
@@ -218,7 +217,7 @@ bool TFrame24::hasCards() const { return FHand && FHand->cards(); }
 // Counted as dealt, dealt and put on the table.
 void TFrame24::newPlay()
 {
-    FHintRings->clear();
+    FGuide->clear();
     FHand->dealNewHand(random());
     drawHand();
     // A screen arriving says its cards with its name (its arrival text).
@@ -294,11 +293,12 @@ void TFrame24::showAnswer(const TTapAnswer &answer)
 
 void TFrame24::CardClick()
 {
-    FHintRings->clear();
     auto *layer = qobject_cast<TSkinPanel *>(sender());
     if (!layer || !hasCards())
         return;
+    const bool followed = FGuide->follow(layer->parentWidget());
     const TTapAnswer answer = FHand->tapCard(layer->tag());
+    FGuide->tapPlayed(followed, answer != TTapAnswer{});
     showAnswer(answer);
     if (answer == TTapAnswer{} && FHand->pickedSlot() == layer->tag())
         announce(this, pickedText());
@@ -315,11 +315,12 @@ QString TFrame24::pickedText() const
 
 void TFrame24::pnlGrayAddClick()
 {
-    FHintRings->clear();
     auto *overlay = qobject_cast<TSkinPanel *>(sender());
     if (!overlay || !hasCards())
         return;
+    const bool followed = FGuide->follow(overlay->parentWidget());
     const TTapAnswer answer = FHand->tapOperator(overlay->tag());
+    FGuide->tapPlayed(followed, answer != TTapAnswer{});
     showAnswer(answer);
     if (answer == TTapAnswer{} && FHand->chosenOperator() == overlay->tag())
         announce(this, spokenOperatorChoice(pickedText(), overlay->tag()));
@@ -327,45 +328,49 @@ void TFrame24::pnlGrayAddClick()
 
 void TFrame24::btnRegainClick()
 {
-    FHintRings->clear();
     if (!hasCards())
         return;
+    FGuide->tapPlayed(FGuide->follow(pnlRegain), false);
     FHand->undo();
     drawHand();
     announce(btnRegain, spokenUndone());
 }
 
-// The next step from where the player stands, in the message strip and read aloud, with its
-// two cards and operator ringed; or, when the steps made lead nowhere, a word to undo, with the
-// undo button ringed. Counted with the hand's counters.
-void TFrame24::btnHintClick()
+QString TFrame24::guideText() const { return FGuide->text(); }
+
+void TFrame24::showGuide(const QString &text, bool readAloud) { FGuide->showWords(text, readAloud); }
+
+void TFrame24::showHint()
 {
-    FHintRings->clear();
     if (!hasCards())
         return;
     const THint24 hint = hintFor(*FHand);
     if (hint.kind == THintKind::None)
         return;
     FHand->countHint();
-    showMsg(toQString(hint.text()));
-    announce(pnlMsg, toQString(hint.spokenText()));
+    QList<QWidget *> taps;
     switch (hint.kind) {
     case THintKind::DeadEnd:
-        FHintRings->mark({pnlRegain});
+        taps << pnlRegain;
         break;
     case THintKind::ReleaseOperator:
-        FHintRings->mark({FOpButtons[size_t(hint.code - OpAdd)]});
+        taps << FOpButtons[size_t(hint.code - OpAdd)];
         break;
     case THintKind::ReleaseCard:
-        FHintRings->mark({pnlCard[size_t(hint.firstSlot)]});
+        taps << pnlCard[size_t(hint.firstSlot)];
         break;
     case THintKind::Step:
-        FHintRings->mark({pnlCard[size_t(hint.firstSlot)], FOpButtons[size_t(hint.code - OpAdd)],
-                         pnlCard[size_t(hint.secondSlot)]});
+        // Only the taps still to make: the picked card and the chosen operator are kept.
+        if (FHand->pickedSlot() != hint.firstSlot)
+            taps << pnlCard[size_t(hint.firstSlot)];
+        if (FHand->chosenOperator() != hint.code)
+            taps << FOpButtons[size_t(hint.code - OpAdd)];
+        taps << pnlCard[size_t(hint.secondSlot)];
         break;
     case THintKind::None:
         break;
     }
+    FGuide->showHint(toQString(hint.text()), toQString(hint.spokenText()), taps);
 }
 
 void TFrame24::TmrMsgTimer()

@@ -1,7 +1,9 @@
 #pragma once
-// The 24-point play board: six card slots, four operator buttons, the lines of the first two
-// steps, the undo button, the hint button and the message strip. The player builds a step by tapping a card,
-// an operator and a second card; the step's result appears on a new card until one is left.
+// The 24-point play board: six card slots, four operator buttons, the guide line, the lines of
+// the first two steps, the undo button and the message strip. The player builds a step by
+// tapping a card, an operator and a second card; the step's result appears on a new card until
+// one is left. The guide line between the operators and the bottom row shows a hint until it
+// is followed or the child does something else, and says what comes next once the hand is over.
 // The rules of the hand live in the hand in play (THandInPlay); the board passes taps to it,
 // draws what it answers and, when a hand is solved, reports it; the practice screen shows it.
 
@@ -17,7 +19,7 @@
 
 #include <array>
 
-class THintRings;
+class TBoardGuide;
 class TMultiColorLabel;
 class TSkinButton;
 class TSkinImage;
@@ -57,6 +59,16 @@ public:
 
     TCardPanel *findCardPanel(const std::string &name) override;
 
+    // The next step from where the child stands, in the guide line and read aloud, with a ring
+    // on each tap still to make; or, when the steps made lead nowhere, a word to undo, with the
+    // undo button ringed. Counted with the hand's counters. Nothing without a hand in play.
+    void showHint();
+    // `text` in the guide line, read aloud unless something else says it; it stays until the
+    // next deal. No rings.
+    void showGuide(const QString &text, bool readAloud = true);
+    // The guide line's words; empty when it is hidden.
+    QString guideText() const;
+
     std::array<TCardSlot *, 6> pnlCard{};
     TSkinPanel *pnlOpAdd0;
     TSkinPanel *pnlOpSubs1;
@@ -75,7 +87,7 @@ public:
     TMultiColorLabel *lbExp2;
     TSkinPanel *pnlRegain;
     TSkinButton *btnRegain;
-    TSkinButton *btnHint;
+    TSkinPanel *pnlGuide;
     TSkinPanel *pnlMsg;
     TSkinTimer *TmrMsg;
     TSkinImageList *imglistCardback;
@@ -90,7 +102,6 @@ private slots:
     void CardClick();
     void pnlGrayAddClick();
     void btnRegainClick();
-    void btnHintClick();
     void TmrMsgTimer();
 
 protected:
@@ -103,13 +114,14 @@ private:
     QString pickedText() const;
     void fitStepLines();
 
+
     TDesignLayout FLayout;
     std::array<TSkinPanel *, 4> FOpButtons{};
     std::array<TSkinImage *, 4> FOpImages{};
     std::array<TSkinPanel *, 4> FOpOverlays{};
     THandInPlay *FHand = nullptr;
     TRandomSource *FRandom = nullptr;
-    // Around the controls a shown hint points at.
-    THintRings *FHintRings;
+    // The guide line and the rings of a hint.
+    TBoardGuide *FGuide;
     TClockRandom FClockRandom;
 };

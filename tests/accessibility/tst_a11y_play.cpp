@@ -106,8 +106,11 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     QVERIFY(find(practice, Button, medal));
     QCOMPARE(readLabel(practice, QStringLiteral("已做题数")),
              QStringLiteral("已做题数：1　解答正确：1"));
-    // The praise, without the picture's name, then the counters.
-    QCOMPARE(FLog->takeAnnouncements().last(), QStringLiteral("你真棒！已做题数：1　解答正确：1"));
+    // The praise, without the picture's name, then the counters and what comes next.
+    QCOMPARE(FLog->takeAnnouncements().last(),
+             QStringLiteral("你真棒！已做题数：1　解答正确：1，点「换 牌」再来一题"));
+    QCOMPARE(readLabel(practice, QStringLiteral("点「换 牌」再来一题")),
+             QStringLiteral("点「换 牌」再来一题"));
 
     // While the picture covers the screen, nothing beneath acts.
     QVERIFY(find(practice, Button, QStringLiteral("退出"))->state().offscreen);
@@ -126,7 +129,7 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     QCOMPARE(listLines(practice).first(), QStringLiteral("[(1加2)加3]乘4"));
     FLog->takeAnnouncements();
     A11Y_PRESS(practice, QStringLiteral("看好了"));
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答案已收起")});
+    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答案已收起，点「换 牌」再来一题")});
 
     A11Y_PRESS(practice, QStringLiteral("退出"));
     QVERIFY(screen(QStringLiteral("首页")));
@@ -222,7 +225,8 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     QCOMPARE(PlayPinshuFrame->lboxAnswer->lines().first(), QStringLiteral("5+12+3"));
     QCOMPARE(listLines(practice).first(), QStringLiteral("5加12加3"));
     A11Y_PRESS(practice, QStringLiteral("看好了"));
-    QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答案已收起")});
+    QCOMPARE(FLog->takeAnnouncements(),
+             QStringList{QStringLiteral("答案已收起，点「换 牌」再来一题")});
     QVERIFY(find(practice, Button, QStringLiteral("看答案")));
 
     // Clearing the records through the confirmation box.

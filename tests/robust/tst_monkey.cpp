@@ -274,9 +274,9 @@ private:
     {
         QWidget *button = nullptr;
         if (Play24Frame && screen() == Play24Frame && Play24Frame->board())
-            button = Play24Frame->board()->btnHint;
+            button = Play24Frame->btnHint;
         else if (PlayPinshuFrame && screen() == PlayPinshuFrame && PlayPinshuFrame->board())
-            button = PlayPinshuFrame->board()->btnHint;
+            button = PlayPinshuFrame->btnHint;
         if (!button) {
             tapSomething();
         } else if (pick(2)) {

@@ -30,9 +30,9 @@ const QSize kSurface(359, 733);
 const QPoint kPracticeAlone(47, 378); // the icon of 自己练习 on the home screen
 const QPoint kChosenTab(20, 697);     // the chosen tab of the home screen's tab bar
 const QPoint kNewHand(69, 187);       // 换 牌
-const QPoint kHint(294, 471);         // 提示 on the board
+const QPoint kHint(221, 188);         // 提示
 const QRect kDealtCount(16, 134, 96, 22); // 已做题数 and its number
-const QRect kStepLines(35, 632, 226, 72); // where the board writes a hint
+const QRect kGuideLine(40, 460, 280, 24); // where the board writes a hint
 const QRect kSeconds(230, 125, 129, 35);  // the seconds, which change by themselves
 constexpr int kPatienceMs = 60000;        // for anything the program does on a busy machine
 
@@ -215,7 +215,7 @@ void tst_DayRecordDesktop::endingKeepsTheDay()
             return;
         QVERIFY2(clickAndSee(window, kNewHand, kDealtCount), "换 牌 dealt nothing");
         QVERIFY2(clickAndSee(window, kNewHand, kDealtCount), "换 牌 dealt nothing");
-        QVERIFY2(clickAndSee(window, kHint, kStepLines), "提示 showed nothing");
+        QVERIFY2(clickAndSee(window, kHint, kGuideLine), "提示 showed nothing");
         end(tallyo, desktop, window, ending);
         if (QTest::currentTestFailed())
             return;

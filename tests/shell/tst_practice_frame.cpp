@@ -103,7 +103,8 @@ TPracticeFrame *tst_PracticeFrame::enter(bool sumGame)
 }
 
 // The toolbar and the top band of their designed heights, 退出 at the toolbar's right, the
-// three commands side by side, and the centre with its side margins, in the 359 x 733 window.
+// four commands side by side, each a finger's target (44 x 44 at least, apart from the others),
+// and the centre with its side margins, in the 359 x 733 window.
 void tst_PracticeFrame::bothGamesWearOneLayout()
 {
     QFETCH(bool, sumGame);
@@ -133,15 +134,17 @@ void tst_PracticeFrame::bothGamesWearOneLayout()
         {screen->pnlPlayNew, screen->btnPlayNew, QStringLiteral("换 牌"), QColor(0x4D, 0xC0, 0x60)},
         {screen->pnlShowAnswer, screen->btnShowAnswer, QStringLiteral("看答案"),
          TSkinPalette::DarkViolet},
+        {screen->pnlHint, screen->btnHint, QStringLiteral("提示"), TSkinPalette::HintTeal},
         {screen->pnlSetup, screen->btnSetup, QStringLiteral("设置"), TSkinPalette::Coral},
     };
     int left = 0;
     for (const auto &command : commands) {
-        QCOMPARE(command.panel->geometry().top(), 129);
-        QCOMPARE(command.panel->height(), 41);
-        QVERIFY(qAbs(command.panel->width() - 73) <= 1); // 79.4 of 392, across 359
-        QVERIFY(command.panel->x() > left);
+        QCOMPARE(command.panel->geometry().top(), 126);
+        QCOMPARE(command.panel->height(), 48);
+        QVERIFY(command.panel->width() >= 70); // 78 of 392, across 359
+        QVERIFY(command.panel->x() >= left + 10);
         left = command.panel->geometry().right();
+        QCOMPARE(command.button->look().font, screen->btnPlayNew->look().font);
         QCOMPARE(command.button->geometry(), command.panel->rect());
         QCOMPARE(command.button->text(), command.caption);
         QCOMPARE(command.button->look().fill, command.fill);
@@ -245,6 +248,7 @@ void tst_PracticeFrame::onePanelAtATimeWithItsCommands()
     QVERIFY(!screen->pnlPlayNew->isEnabled() && !screen->btnPlayNew->isEnabled());
     QCOMPARE(screen->pnlShowAnswer->isEnabled(), answersEnabled);
     QCOMPARE(screen->pnlSetup->isEnabled(), setupEnabled);
+    QVERIFY(!screen->pnlHint->isEnabled()); // a hint is for the board in view
     QVERIFY(screen->btnBack->isEnabled());
     QVERIFY(!screen->TimerTime->isEnabled());
 
@@ -253,7 +257,7 @@ void tst_PracticeFrame::onePanelAtATimeWithItsCommands()
     QVERIFY(board->isVisible());
     QCOMPARE(screen->btnShowAnswer->text(), QStringLiteral("看答案"));
     QVERIFY(screen->pnlPlayNew->isEnabled() && screen->pnlShowAnswer->isEnabled()
-            && screen->pnlSetup->isEnabled());
+            && screen->pnlHint->isEnabled() && screen->pnlSetup->isEnabled());
     QCOMPARE(screen->TimerTime->isEnabled(), secondsAfter);
 }
 

@@ -360,7 +360,7 @@ void tst_Progress::leavingOrEndingBooksWhatWasPlayed()
     TEndOnSignal ending(&FApp->window());
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
-    tap(FScreen->board()->btnHint);
+    tap(FScreen->btnHint);
     for (int second = 0; second < 3; ++second)
         emit FScreen->TimerTime->timeout();
     QCOMPARE(iniValue(FApp->configBytes(), todayKey()), QString());

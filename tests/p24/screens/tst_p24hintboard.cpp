@@ -1,9 +1,12 @@
-// The hint on the 24-point board: the H key and the 提示 button show the next step in the
-// message strip and ring its cards and operator, or ring 撤消 at a dead end; the next tap
-// plays on and takes the rings away; hints are stored with the counters of a solved hand.
+// The hint on the 24-point board: 提示 or the key H writes the next step in the guide line and
+// rings the taps still to make; each ring goes with its own tap and the words with the step,
+// while any other tap ends the hint. A finished hand says what comes next instead. Hints are
+// stored with the counters of a solved hand.
 
 #include "P24ScreenDriver.h"
 #include "tests/support/TAppFixture.h"
+
+#include "PracticeModes.h"
 
 using namespace p24test;
 
@@ -14,10 +17,12 @@ private slots:
     void init();
     void cleanup();
 
-    void hintKeyShowsTheNextStepAndRingsItsControls();
-    void deadEndRingsUndo();
+    void eachRingGoesWithItsOwnTap_data();
+    void eachRingGoesWithItsOwnTap();
+    void guideLineStaysClearOfTheBoardAndOutlastsTheMessages();
     void hintsAreStoredWithTheSolvedHand();
-    void solvedHandHasNoHint();
+    void finishedHandSaysWhatComesNext_data();
+    void finishedHandSaysWhatComesNext();
 
 private:
     QList<TSkinPanel *> rings() const
@@ -28,14 +33,39 @@ private:
                 shown << ring;
         return shown;
     }
-    // Whether a ring lies around `control`.
-    bool ringed(QWidget *control) const
+    // The controls ringed, by the names of the table below.
+    QStringList ringed() const
     {
-        const QRect at(control->mapTo(FBoard, QPoint(0, 0)), control->size());
-        for (TSkinPanel *ring : rings())
-            if (ring->geometry().contains(at))
-                return true;
-        return false;
+        QStringList names;
+        for (const char *name : {"c0", "c1", "c2", "c3", "c4", "c5", "+", "-", "*", "/", "u"}) {
+            QWidget *control = named(name);
+            const QRect at(control->mapTo(FBoard, QPoint(0, 0)), control->size());
+            for (TSkinPanel *ring : rings())
+                if (ring->geometry().contains(at) && ring->geometry().width() < at.width() + 12)
+                    names << name;
+        }
+        return names;
+    }
+    // c0-c5 the card slots, + - * / the operators, u 撤消.
+    QWidget *named(const QString &name) const
+    {
+        if (name.startsWith(QLatin1Char('c')))
+            return FBoard->pnlCard[size_t(name.mid(1).toInt())];
+        if (name == QLatin1String("u"))
+            return FBoard->pnlRegain;
+        return operatorOverlay(FBoard, OpAdd + int(QStringLiteral("+-*/").indexOf(name)))
+            ->parentWidget();
+    }
+    void play(const QStringList &taps)
+    {
+        for (const QString &name : taps) {
+            if (name.startsWith(QLatin1Char('c')))
+                tapCard(FBoard, name.mid(1).toInt());
+            else if (name == QLatin1String("u"))
+                tap(FBoard->btnRegain);
+            else
+                tapOperator(FBoard, OpAdd + int(QStringLiteral("+-*/").indexOf(name)));
+        }
     }
 
     std::unique_ptr<TAppFixture> FApp;
@@ -60,52 +90,101 @@ void tst_P24HintBoard::cleanup()
     FApp.reset();
 }
 
-void tst_P24HintBoard::hintKeyShowsTheNextStepAndRingsItsControls()
+void tst_P24HintBoard::eachRingGoesWithItsOwnTap_data()
 {
-    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
-    QTest::keyClick(&FApp->window(), Qt::Key_H);
+    QTest::addColumn<QList<int>>("hand");
+    QTest::addColumn<QStringList>("before"); // taps before the hint
+    QTest::addColumn<QStringList>("after");  // taps after it
+    QTest::addColumn<QString>("words");      // in the guide line once they are played
+    QTest::addColumn<QStringList>("ringed"); // still ringed, in any order
 
-    QCOMPARE(shownMessage(FBoard), QStringLiteral("提示：4＋4＝8"));
-    QCOMPARE(rings().size(), 3);
-    QVERIFY(ringed(FBoard->pnlCard[0]));
-    QVERIFY(ringed(FBoard->pnlOpAdd0));
-    QVERIFY(ringed(FBoard->pnlCard[1]));
-    QVERIFY(!FBoard->pnlCard[0]->pnlSub->isFillDrawn()); // a ring, not the picked overlay
-
-    // The board plays on under the hint; the tap ends it.
-    tapCard(FBoard, 0);
-    QVERIFY(rings().isEmpty());
-    QVERIFY(FBoard->pnlCard[0]->pnlSub->isFillDrawn());
-    tap(FBoard->btnHint);
-    QCOMPARE(shownMessage(FBoard), QStringLiteral("提示：4＋4＝8"));
-    tapOperator(FBoard, OpMultiply);
-    QVERIFY(rings().isEmpty());
-    tap(FBoard->btnHint); // the picked card and the chosen operator first
-    QCOMPARE(shownMessage(FBoard), QStringLiteral("提示：4×4＝16"));
-    QVERIFY(ringed(FBoard->pnlOpMult2));
+    const QList<int> fours{4, 4, 4, 4};
+    const QString step = QStringLiteral("提示：4＋4＝8");
+    QTest::newRow("just shown") << fours << QStringList() << QStringList() << step
+                                << QStringList{"c0", "+", "c1"};
+    QTest::newRow("first card") << fours << QStringList() << QStringList{"c0"} << step
+                                << QStringList{"+", "c1"};
+    QTest::newRow("and operator") << fours << QStringList() << QStringList{"c0", "+"} << step
+                                  << QStringList{"c1"};
+    QTest::newRow("step made") << fours << QStringList() << QStringList{"c0", "+", "c1"}
+                               << QString() << QStringList();
+    QTest::newRow("another card") << fours << QStringList() << QStringList{"c1"} << QString()
+                                  << QStringList();
+    QTest::newRow("another operator") << fours << QStringList() << QStringList{"c0", "*"}
+                                      << QString() << QStringList();
+    QTest::newRow("operator before card") << fours << QStringList() << QStringList{"+"}
+                                          << QString() << QStringList();
+    QTest::newRow("pick kept: only the rest ringed")
+        << fours << QStringList{"c0", "*"} << QStringList() << QStringLiteral("提示：4×4＝16")
+        << QStringList{"c1"};
+    QTest::newRow("release the operator")
+        << QList<int>{5, 2, 2, 3} << QStringList{"c0", "-"} << QStringList()
+        << QStringLiteral("提示：先松开－") << QStringList{"-"};
+    QTest::newRow("operator released")
+        << QList<int>{5, 2, 2, 3} << QStringList{"c0", "-"} << QStringList{"-"} << QString()
+        << QStringList();
+    QTest::newRow("dead end") << QList<int>{1, 2, 3, 4} << QStringList{"c1", "-", "c0"}
+                              << QStringList() << QStringLiteral("这样凑不成24，点撤消重来")
+                              << QStringList{"u"};
+    QTest::newRow("undone") << QList<int>{1, 2, 3, 4} << QStringList{"c1", "-", "c0"}
+                            << QStringList{"u"} << QString() << QStringList();
 }
 
-void tst_P24HintBoard::deadEndRingsUndo()
+void tst_P24HintBoard::eachRingGoesWithItsOwnTap()
 {
-    dealWithNewHand(FScreen, *FDeals, {1, 2, 3, 4});
-    tapCard(FBoard, 1);
-    tapOperator(FBoard, OpSubtract);
-    tapCard(FBoard, 0); // 2－1＝1 leaves 1 3 4
-    tap(FBoard->btnHint);
+    QFETCH(QList<int>, hand);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QString, words);
+    QFETCH(QStringList, ringed);
 
-    QCOMPARE(shownMessage(FBoard), QStringLiteral("这样凑不成24，点撤消重来"));
-    QCOMPARE(rings().size(), 1);
-    QVERIFY(ringed(FBoard->pnlRegain));
-    tap(FBoard->btnRegain);
-    QVERIFY(rings().isEmpty());
-    QCOMPARE(caption(FBoard, 0), QStringLiteral("1"));
+    dealWithNewHand(FScreen, *FDeals, std::vector<int>(hand.begin(), hand.end()));
+    play(before);
+    QTest::keyClick(&FApp->window(), Qt::Key_H);
+    play(after);
+
+    QCOMPARE(FBoard->guideText(), words);
+    std::sort(ringed.begin(), ringed.end());
+    QStringList shown = this->ringed();
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, ringed);
+    QCOMPARE(rings().size(), ringed.size());
+}
+
+// The guide line lies between the operators and the bottom row, over nothing the child taps or
+// reads, and a message shown and gone meanwhile leaves it.
+void tst_P24HintBoard::guideLineStaysClearOfTheBoardAndOutlastsTheMessages()
+{
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    tap(FScreen->btnHint);
+    const QRect guide = FBoard->pnlGuide->geometry();
+    QVERIFY(FBoard->pnlGuide->isVisible());
+    QVERIFY(guide.height() >= 24 && guide.width() >= 250);
+    QList<QWidget *> others{FBoard->SkinFMXPanel11, FBoard->pnlOpAdd0, FBoard->pnlOpSubs1,
+                            FBoard->pnlOpMult2, FBoard->pnlOpDivi3};
+    for (TCardSlot *card : FBoard->pnlCard)
+        others << card;
+    for (QWidget *other : others)
+        QVERIFY2(!guide.intersects(other->geometry()), qPrintable(other->objectName()));
+    // Hint rings stand out from their controls, not over the line.
+    for (TSkinPanel *ring : rings())
+        QVERIFY(!ring->geometry().intersects(guide));
+
+    tapCard(FBoard, 0);
+    tapCard(FBoard, 3); // "不能连续点二张牌！": the tap is refused, the hint ends
+    QCOMPARE(shownMessage(FBoard), QString::fromStdString(messageText(TBoardMessage::TwoCards)));
+    QCOMPARE(FBoard->guideText(), QString());
+
+    tap(FScreen->btnHint);
+    QMetaObject::invokeMethod(FBoard, "TmrMsgTimer"); // the message's two seconds are up
+    QCOMPARE(FBoard->guideText(), QStringLiteral("提示：4＋4＝8"));
 }
 
 void tst_P24HintBoard::hintsAreStoredWithTheSolvedHand()
 {
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
-    tap(FBoard->btnHint);
-    tap(FBoard->btnHint);
+    tap(FScreen->btnHint);
+    tap(FScreen->btnHint);
     solveFourFours(FBoard);
 
     const QByteArray config = FApp->configBytes();
@@ -115,17 +194,36 @@ void tst_P24HintBoard::hintsAreStoredWithTheSolvedHand()
     QVERIFY(config.indexOf("24Seconds=") < config.indexOf("24Hints="));
 }
 
-void tst_P24HintBoard::solvedHandHasNoHint()
+void tst_P24HintBoard::finishedHandSaysWhatComesNext_data()
 {
-    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
-    solveFourFours(FBoard);
-    FBoard->TmrMsg->setEnabled(false);
-    FBoard->pnlMsg->hide();
-    tap(FBoard->btnHint);
+    QTest::addColumn<bool>("byAnswers"); // else solved
+    QTest::newRow("solved") << false;
+    QTest::newRow("answers looked at") << true;
+}
 
-    QCOMPARE(shownMessage(FBoard), QString());
+// Solved or given up, the hand says "点「换 牌」再来一题" in the guide line, and so does 提示,
+// which counts no hint; the next deal clears it.
+void tst_P24HintBoard::finishedHandSaysWhatComesNext()
+{
+    QFETCH(bool, byAnswers);
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    if (byAnswers) {
+        tap(FScreen->btnShowAnswer);
+        tap(FScreen->btnShowAnswer);
+    } else {
+        solveFourFours(FBoard);
+    }
+    QCOMPARE(FBoard->guideText(), nextProblemWords());
+    QCOMPARE(nextProblemWords(), QStringLiteral("点「换 牌」再来一题"));
+
+    tapCard(FBoard, 0);
+    QTest::keyClick(&FApp->window(), Qt::Key_H);
+    QCOMPARE(FBoard->guideText(), nextProblemWords());
     QVERIFY(rings().isEmpty());
     QCOMPARE(history24->hints, 0);
+
+    dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
+    QCOMPARE(FBoard->guideText(), QString());
 }
 
 QTEST_MAIN(tst_P24HintBoard)
