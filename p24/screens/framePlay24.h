@@ -5,6 +5,7 @@
 // rules and the counters; the screen passes the frame's events on to it, and the board's
 // solved hand: the clock stops, a success picture shows with its sound, the solve is stored.
 
+#include "SpokenSolution.h"
 #include "TDealOptions.h"
 #include "TPracticeFrame.h"
 #include "uFrame24.h"
@@ -75,7 +76,7 @@ protected:
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;
-    std::string spokenAnswer(const std::string &line) const override { return spokenSigns(line); }
+    std::string spokenAnswer(const std::string &line) const override { return spokenSolution(line); }
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -126,7 +126,7 @@ void tst_A11yPlay::aHandOf24FromHomeToSolvedAndBack()
     // Every line, its signs said as words.
     QCOMPARE(listLines(practice).size(), Play24Frame->lboxAnswer->lines().size());
     QCOMPARE(Play24Frame->lboxAnswer->lines().first(), QStringLiteral("[(1＋2)＋3]×4"));
-    QCOMPARE(listLines(practice).first(), QStringLiteral("[(1加2)加3]乘4"));
+    QCOMPARE(listLines(practice).first(), QStringLiteral("1加2等于3，3加3等于6，6乘4等于24"));
     FLog->takeAnnouncements();
     A11Y_PRESS(practice, QStringLiteral("看好了"));
     QCOMPARE(FLog->takeAnnouncements(), QStringList{QStringLiteral("答案已收起，点「换 牌」再来一题")});

@@ -4,7 +4,10 @@
 #include "bench/LiteralP24Search.h"
 #include "EveryHand.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include "SpokenSolution.h"
 
 #include <climits>
 #include <string>
@@ -92,6 +95,10 @@ private slots:
     void showresultAppendsWithoutDuplicates();
     void threeCardSearchIgnoresPositionFour_data();
     void threeCardSearchIgnoresPositionFour();
+    void answerLinesAreSaidStepByStep_data();
+    void answerLinesAreSaidStepByStep();
+    void everyAnswerIsSaidAsItsStepsTo24_data();
+    void everyAnswerIsSaidAsItsStepsTo24();
 };
 
 void TestP24Solver::stepRuleInBothModes_data()
@@ -412,6 +419,60 @@ void TestP24Solver::threeCardSearchIgnoresPositionFour()
         QCOMPARE(toQt(lines), toQt(baseline));
         QCOMPARE(cards.chkCanP24(3), baselineCan);
     }
+}
+
+void TestP24Solver::answerLinesAreSaidStepByStep_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("[(a b) c] d") << QStringLiteral("[(8＋3)－5]×4")
+                                 << QStringLiteral("8加3等于11，11减5等于6，6乘4等于24");
+    QTest::newRow("(a b) (c d)") << QStringLiteral("(13－7)×(2＋2)")
+                                 << QStringLiteral("13减7等于6，2加2等于4，6乘4等于24");
+    QTest::newRow("[a (b c)] d") << QStringLiteral("[12÷(3÷1)]×6")
+                                 << QStringLiteral("3除1等于3，12除3等于4，4乘6等于24");
+    QTest::newRow("three cards") << QStringLiteral("8×(4－1)")
+                                 << QStringLiteral("4减1等于3，8乘3等于24");
+    // Not a line of the solver: only its signs said as words, nothing worked out.
+    QTest::newRow("unclosed") << QStringLiteral("(8＋3") << QStringLiteral("(8加3");
+    QTest::newRow("no step") << QStringLiteral("24") << QStringLiteral("24");
+    QTest::newRow("inexact division") << QStringLiteral("7÷2") << QStringLiteral("7除2");
+    QTest::newRow("division by 0") << QStringLiteral("(3－3)×(4÷0)")
+                                   << QStringLiteral("(3减3)乘(4除0)");
+    QTest::newRow("huge number") << QStringLiteral("99999999999＋1")
+                                 << QStringLiteral("99999999999加1");
+}
+
+void TestP24Solver::answerLinesAreSaidStepByStep()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(spokenSolution(line.toStdString())), spoken);
+}
+
+void TestP24Solver::everyAnswerIsSaidAsItsStepsTo24_data() { searchMatchesLiteralEnumeration_data(); }
+
+// One step fewer than cards, no bracket left, and the last step ends in 24.
+void TestP24Solver::everyAnswerIsSaidAsItsStepsTo24()
+{
+    QFETCH(int, cardcount);
+    QFETCH(int, maxCardNumber);
+    TCards cards;
+    int said = 0;
+    forEachRankCombination(cardcount, maxCardNumber, [&](const QList<int>& hand) {
+        setHand(cards, hand, maxCardNumber);
+        std::vector<std::string> lines;
+        cards.showresult(cardcount, lines);
+        for (const std::string& line : lines) {
+            const QString spoken = QString::fromStdString(spokenSolution(line));
+            const QStringList steps = spoken.split(QStringLiteral("，"));
+            if (steps.size() != cardcount - 1 || !spoken.endsWith(QStringLiteral("等于24"))
+                || spoken.contains(QRegularExpression(QStringLiteral("[()\\[\\]]"))))
+                QFAIL(qPrintable(QString::fromStdString(line) + " said " + spoken));
+            ++said;
+        }
+    });
+    QVERIFY(said > (cardcount == 4 ? 1000 : 20));
 }
 
 QTEST_APPLESS_MAIN(TestP24Solver)
