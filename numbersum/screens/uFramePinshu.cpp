@@ -230,10 +230,11 @@ void TFramePinshu::TimerShowResultTimer()
     const bool solved = FPuzzle.verdict() == TSumVerdict::Right;
     const bool dealNext = FPuzzle.endVerdict();
     showPuzzle();
-    if (solved && !dealNext)
-        announce(pnlGuide, guideText());
     if (solved)
         emit solveShown();
+    // Said after the counters the solve shows.
+    if (solved && !dealNext)
+        announce(pnlGuide, guideText());
     if (dealNext)
         emit nextWanted();
 }
