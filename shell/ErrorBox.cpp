@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -40,10 +41,15 @@ void TErrorBox::addText(const QString &text)
         setText(this->text() + QLatin1Char('\n') + text);
 }
 
+// Kept whole on the screen, as Qt places a dialog at first: a box wider than the window sits
+// against the screen's edge when the window does.
 void TErrorBox::centreOnWindow()
 {
     QRect place = frameGeometry();
     place.moveCenter(parentWidget()->frameGeometry().center());
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    place.moveLeft(qMax(screen.left(), qMin(place.left(), screen.right() + 1 - place.width())));
+    place.moveTop(qMax(screen.top(), qMin(place.top(), screen.bottom() + 1 - place.height())));
     move(place.topLeft());
 }
 
