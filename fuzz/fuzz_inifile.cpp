@@ -204,7 +204,7 @@ void checkPracticeDays(const std::string& bytes, std::int32_t value)
     const TDayTally booked{1, 1, 7, 0};
     try {
         bookPracticeDay(path, TPracticeGame::Points24, date, booked);
-    } catch (const TIniWriteError&) {
+    } catch (const TStoreError&) {
         return; // a file in a state no write may touch
     }
     const std::vector<TPracticeDay> after = readPracticeDays(path, TPracticeGame::Points24);

@@ -16,8 +16,9 @@ packages=(
   qt6-base-private-dev
   # the INI fuzzer: clang with its libFuzzer and sanitizer run-times
   clang libclang-rt-14-dev
-  # run: Chinese text and the sound cues (Qt Multimedia's GStreamer back end, mp3 decoding)
-  fonts-noto-cjk
+  # run: Chinese text, Qt's own texts in Chinese, and the sound cues (Qt Multimedia's GStreamer
+  # back end, mp3 decoding)
+  fonts-noto-cjk qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the Debian package: dependencies from the program's libraries (CPack finds them with file),
   # checks of the package, the menu entry (and the bundle's, started by gio) and the AppStream

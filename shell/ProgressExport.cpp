@@ -1,5 +1,6 @@
 #include "ProgressExport.h"
 
+#include "ErrorWording.h"
 #include "ProgressWording.h"
 #include "TApplication.h"
 
@@ -50,6 +51,12 @@ bool writeProgressExport(const QString &file, const QByteArray &text)
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
         return true;
-    TApplication::showError(QStringLiteral("Unable to write to %1").arg(file));
+    qWarning("cannot write %s: %s", qPrintable(file), qPrintable(out.errorString()));
+    // A file that cannot be made there, or one that could not be written to its end.
+    const bool opened = out.error() != QFileDevice::OpenError
+                        && out.error() != QFileDevice::PermissionsError;
+    TApplication::showError(saveFailedText(
+        file, opened ? QStringLiteral("没有写完，磁盘空间可能不够")
+                     : QStringLiteral("不能在这个文件夹里建立文件，请换一个文件夹")));
     return false;
 }

@@ -1,13 +1,12 @@
 #include "TApplication.h"
 
+#include "ErrorBox.h"
+#include "ErrorWording.h"
 #include "ufrmMain.h"
 #include "EntryGuard.h"
+#include "QtTranslation.h"
 #include "SkinStyle.h"
 #include "SkinTheme.h"
-
-#include <QMessageBox>
-
-#include <exception>
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -18,6 +17,7 @@ TApplication::TApplication(int &argc, char **argv)
     font.setFamilies(skinFont(1).families());
     setFont(font);
     installSkinStyle();
+    installQtTranslation();
     showEntryErrors();
 }
 
@@ -25,24 +25,23 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        qWarning("unguarded entry: %s", error.what());
-        showError(QString::fromUtf8(error.what()));
     } catch (...) {
         qWarning("unguarded entry");
-        showError(QStringLiteral("Unknown error"));
+        showError(std::current_exception());
     }
     return false;
 }
 
-void TApplication::showEntryErrors() { setEntryErrorHandler(&TApplication::showError); }
-
-void TApplication::showError(const QString &text)
+void TApplication::showEntryErrors()
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tallyo"), text,
-                                QMessageBox::Ok, frmMain);
-    box->setObjectName(QStringLiteral("errorBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    setEntryErrorHandler([](std::exception_ptr error) { showError(error); });
+}
+
+void TApplication::showError(const QString &text) { TErrorBox::showText(text, frmMain); }
+
+void TApplication::showError(std::exception_ptr error)
+{
+    const QString text = errorBoxText(error);
+    if (!text.isEmpty())
+        showError(text);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The application object. Errors are caught where Qt enters our code (EntryGuard.h) and shown
-// here, in a non-blocking error box; the program goes on.
+// here, in the error box (ErrorBox.h), worded for the player; the program goes on.
 
 #include <QApplication>
 #include <QString>
+
+#include <exception>
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -15,8 +17,10 @@ public:
     // frames, which Qt does not support; it is still shown rather than end the program.
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // Shows `text` in an error box over the main window without waiting for it.
+    // Shows `text` in the error box over the main window without waiting for it.
     static void showError(const QString &text);
+    // Shows what the error box says for `error` (see errorBoxText), if anything.
+    static void showError(std::exception_ptr error);
     // Makes the entry guard show what it catches with showError. The constructor does it;
     // tests that run without this application object call it.
     static void showEntryErrors();

@@ -12,10 +12,21 @@ TEntryErrorHandler &errorHandler()
 
 void setEntryErrorHandler(TEntryErrorHandler handler) { errorHandler() = std::move(handler); }
 
-void reportEntryError(const QString &text)
+void reportEntryError(std::exception_ptr error)
 {
     if (errorHandler())
-        errorHandler()(text);
+        errorHandler()(error);
     else
-        qWarning("%s", qPrintable(text));
+        qWarning("%s", qPrintable(exceptionText(error)));
+}
+
+QString exceptionText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &caught) {
+        return QString::fromUtf8(caught.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The guard where Qt's event loop enters our code. Qt Widgets is built without exception
 // support and unwinding through its frames is undefined, so an exception must never leave an
-// entry: it is caught there, its text goes to the error sink the program installs (the shell
-// shows it in the error box), and the event loop goes on with the next event.
+// entry: it is caught there and handed to the error sink the program installs (the shell words it
+// for the error box), and the event loop goes on with the next event.
 //
 // An entry is a slot called by a signal (connect), a timer's tick (TSkinTimer guards its own),
 // a single shot or queued call, an event handler (an *Event override) or an event filter.
@@ -26,12 +26,14 @@
 #include <type_traits>
 #include <utility>
 
-using TEntryErrorHandler = std::function<void(const QString &text)>;
+using TEntryErrorHandler = std::function<void(std::exception_ptr error)>;
 
-// Where the guard reports the text of what it caught; without a handler it goes to the log.
+// Where the guard reports what it caught; without a handler its text goes to the log.
 void setEntryErrorHandler(TEntryErrorHandler handler);
-// Hands `text` to that handler.
-void reportEntryError(const QString &text);
+// Hands `error` to that handler.
+void reportEntryError(std::exception_ptr error);
+// The exception's own text, for the log: what() of a std::exception, else "Unknown error".
+QString exceptionText(std::exception_ptr error);
 
 // Runs `body`; what it throws is reported instead of leaving the entry.
 template <class TBody>
@@ -39,10 +41,8 @@ void guardEntry(TBody &&body)
 {
     try {
         std::forward<TBody>(body)();
-    } catch (const std::exception &error) {
-        reportEntryError(QString::fromUtf8(error.what()));
     } catch (...) {
-        reportEntryError(QStringLiteral("Unknown error"));
+        reportEntryError(std::current_exception());
     }
 }
 

@@ -191,8 +191,12 @@ bool sameIniName(std::string_view a, std::string_view b)
     return std::ranges::equal(a, b, {}, lowerAscii, lowerAscii);
 }
 
-TIniWriteError::TIniWriteError(const fs::path& file)
-    : std::runtime_error("Unable to write to " + file.string())
+TStoreError::TStoreError(TKind kind, fs::path file, std::error_code reason)
+    : std::runtime_error((kind == TKind::Unreadable ? "cannot read " : "cannot write ")
+                         + file.string() + (reason ? ": " + reason.message() : std::string()))
+    , FKind(kind)
+    , FFile(std::move(file))
+    , FReason(reason)
 {
 }
 
@@ -305,8 +309,13 @@ namespace {
 std::vector<TLine> linesToRewrite(const fs::path& file)
 {
     const std::optional<std::string> bytes = readBytes(file);
-    if (!bytes)
-        throw TIniWriteError(file);
+    if (!bytes) {
+        std::error_code ec;
+        const bool folder = fs::is_directory(file, ec);
+        throw TStoreError(TStoreError::TKind::Unreadable, file,
+                          folder ? std::make_error_code(std::errc::is_a_directory)
+                                 : std::error_code());
+    }
     return splitLines(*bytes);
 }
 
@@ -405,8 +414,8 @@ void TIniFile::replaceContents(const fs::path& file, std::string bytes)
 {
     try {
         replaceFileAtomically(file, bytes);
-    } catch (const std::system_error&) {
-        throw TIniWriteError(file);
+    } catch (const std::system_error& error) {
+        throw TStoreError(TStoreError::TKind::Unwritable, file, error.code());
     }
     FSnapshot = std::move(bytes);
 }

@@ -7,13 +7,30 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
-// Raised when the platform refuses a write; what() is "Unable to write to <path>".
-class TIniWriteError : public std::runtime_error {
+// A store file the platform would not let us read or replace. It says what failed, where and
+// the system's reason, not a sentence: the shell words it for the player. what() is a short
+// English note for the log.
+class TStoreError : public std::runtime_error {
 public:
-    explicit TIniWriteError(const std::filesystem::path& file);
+    enum class TKind {
+        Unreadable, // the file is there but cannot be read, so it must not be replaced
+        Unwritable, // the platform refused to replace it
+    };
+    TStoreError(TKind kind, std::filesystem::path file, std::error_code reason = {});
+
+    TKind kind() const { return FKind; }
+    const std::filesystem::path& file() const { return FFile; }
+    // Empty when the system gave none.
+    std::error_code reason() const { return FReason; }
+
+private:
+    TKind FKind;
+    std::filesystem::path FFile;
+    std::error_code FReason;
 };
 
 // True when two section, key or file names are the same but for ASCII letter case.
@@ -53,7 +70,7 @@ public:
     // An integer entry, non-zero meaning true; `def` when missing or not an integer.
     bool readBool(std::string_view section, std::string_view key, bool def);
 
-    // Throw TIniWriteError when refused, std::invalid_argument for a section
+    // Throw TStoreError when refused, std::invalid_argument for a section
     // or key name that could not be read back (empty, blanks at its ends, a
     // line break, ']' in a section, '=' in a key).
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
@@ -91,7 +108,7 @@ public:
 private:
     std::filesystem::path resolvedPath() const;
     std::optional<std::string> readValue(std::string_view section, std::string_view key);
-    // Replaces the file with `bytes` at once and keeps them as the snapshot; TIniWriteError
+    // Replaces the file with `bytes` at once and keeps them as the snapshot; TStoreError
     // when refused.
     void replaceContents(const std::filesystem::path& file, std::string bytes);
 

@@ -10,9 +10,12 @@
 
 // A write the run refuses because the store could not be read at start-up; the player has been
 // told once.
-class TStoreWriteRefused : public TIniWriteError {
+class TStoreWriteRefused : public TStoreError {
 public:
-    using TIniWriteError::TIniWriteError;
+    explicit TStoreWriteRefused(const std::filesystem::path& file)
+        : TStoreError(TKind::Unwritable, file)
+    {
+    }
 };
 
 TIniFile openStoreForReading(const std::string& path);

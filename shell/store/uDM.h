@@ -12,7 +12,7 @@
 // section "setup" for the options of the practice screens and "History" for
 // the counters. There is no cache: each read moment opens the file once, each
 // write goes to the file at once (see TIniFile), and nothing is written at
-// shutdown. Failed writes raise TIniWriteError.
+// shutdown. Failed writes raise TStoreError.
 
 // The two records of the run, empty until createHistoryRecords.
 inline std::unique_ptr<THistory24> history24;

@@ -127,11 +127,11 @@ void tst_Deb::packageDependsOnWhatTheProgramLoads()
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size()); // each named once
     // From the program's own libraries, and what Qt loads at run time: the xcb platform
     // plug-in (libqt6gui6), the SVG icon engine, the GStreamer back end and mp3 decoding, the
-    // CJK font.
+    // CJK font, Qt's own texts in Chinese.
     for (const char *name : {"libc6", "libstdc++6", "libqt6widgets6", "libqt6multimedia6",
                              "libqt6svg6", "libqt6gui6", "libqt6charts6",
                              "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good",
-                             "fonts-noto-cjk"})
+                             "fonts-noto-cjk", "qt6-translations-l10n"})
         QVERIFY2(names.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + " in " + depends));
 }
 

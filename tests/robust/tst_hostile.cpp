@@ -222,15 +222,18 @@ void tst_Hostile::folderInPlaceOfTheFileShowsTheErrorAndPlaysOn()
     solveHand24();
     const QList<QMessageBox *> boxes = errorBoxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0]->text(), "Unable to write to " + app.programFile("Config.ini"));
+    const QString refused =
+        QStringLiteral("无法保存到 %1：那里有一个同名的文件夹。").arg(app.programFile("Config.ini"));
+    QCOMPARE(boxes[0]->text(), refused);
     // The hand is finished and counted once; the records keep the new values.
     QCOMPARE(history24->right, 1);
     QVERIFY(screen->pnlOK->isVisible());
     QVERIFY(!screen->TimerTime->isEnabled());
     closeErrorBoxes();
 
-    play24(); // a second hand, the setup: the game goes on, each refused write shown
-    QVERIFY(errorBoxes().size() >= 2);
+    play24(); // a second hand, the setup: the game goes on, the refused writes told in one box
+    QCOMPARE(errorBoxes().size(), 1);
+    QCOMPARE(errorBoxes()[0]->text(), refused);
     QCOMPARE(history24->right, 2);
     closeErrorBoxes();
     playSum();

@@ -496,16 +496,21 @@ void tst_Navigation::exceptionLeavingHandlerIsShownAndProgramGoesOn()
     QPushButton failing(QStringLiteral("fail"), &app.window());
     failing.show();
     QObject::connect(&failing, &QPushButton::clicked,
-                     [] { throw std::runtime_error("Unable to write to /nowhere/Config.ini"); });
+                     [] { throw std::runtime_error("index past the end"); });
 
+    QTest::ignoreMessage(QtWarningMsg, "unguarded entry");
+    QTest::ignoreMessage(QtWarningMsg, "index past the end"); // the English stays in the log
     QTest::mouseClick(&failing, Qt::LeftButton);
 
     auto *box = app.window().findChild<QMessageBox *>(QStringLiteral("errorBox"));
     QVERIFY(box);
     QVERIFY(box->isVisible());
-    QVERIFY(!box->isModal());
-    QCOMPARE(box->text(), QStringLiteral("Unable to write to /nowhere/Config.ini"));
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->text(), QStringLiteral("程序出了点问题，刚才的操作没有完成。游戏可以接着玩。"));
+    // The application object loads Qt's Chinese texts.
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     QCOMPARE(app.window().currentFrame(), FrameMain.data()); // the program goes on
+    box->close();
 }
 
 int main(int argc, char **argv)

@@ -74,7 +74,7 @@ void TestEntryGuard::init()
 {
     FReported.clear();
     application().unwound = 0;
-    setEntryErrorHandler([this](const QString &text) { FReported << text; });
+    setEntryErrorHandler([this](std::exception_ptr error) { FReported << exceptionText(error); });
 }
 
 void TestEntryGuard::cleanup()

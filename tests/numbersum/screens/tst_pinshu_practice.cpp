@@ -661,8 +661,8 @@ void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn()
         break;
     }
     }
-    QCOMPARE(errorBoxTexts(),
-             QStringList{QStringLiteral("Unable to write to ") + FApp->programFile("Config.ini")});
+    QCOMPARE(errorBoxTexts(), QStringList{QStringLiteral("无法保存到 %1：那里有一个同名的文件夹。")
+                                              .arg(FApp->programFile("Config.ini"))});
     if (screen->pnlMainSetup->isVisible())
         tap(screen->btnSetupCancel);
     if (screen->board()->TimerShowResult->isEnabled())

@@ -139,8 +139,8 @@ void tst_P24Practice::countersAndSecondsFollowDealsAndASolvedHand()
     QVERIFY(FScreen->pnlOK->isHidden());
 }
 
-// A deal that throws (its draws run out) is shown in the error box and counts nothing; the
-// screen takes the next tap. A plain application runs this test: an exception that left the
+// A deal that throws (its draws run out) is shown in the error box, in the player's words, and
+// counts nothing; the screen takes the next tap. A plain application runs this test: an exception that left the
 // tap's handler would fail it.
 void tst_P24Practice::aDealThatThrowsShowsTheErrorAndPlaysOn()
 {
@@ -148,8 +148,10 @@ void tst_P24Practice::aDealThatThrowsShowsTheErrorAndPlaysOn()
     tick(3);
     const QString before = counters();
     FDeals->script({});
+    QTest::ignoreMessage(QtWarningMsg, "scripted random source ran out of draws"); // logged
     tap(FScreen->btnPlayNew);
-    QCOMPARE(shownErrors(), QStringList{"scripted random source ran out of draws"});
+    QCOMPARE(shownErrors(),
+             QStringList{QStringLiteral("程序出了点问题，刚才的操作没有完成。游戏可以接着玩。")});
     QCOMPARE(counters(), before);
     QCOMPARE(history24->thisSeconds, 3);
     QCOMPARE(FScreen->hand()->unbookedDay().dealt, 1);

@@ -68,7 +68,8 @@ void tst_P24Store::refusedWriteIsShownAndTheGamePlaysOn_data()
 void tst_P24Store::refusedWriteIsShownAndTheGamePlaysOn()
 {
     QFETCH(QString, save);
-    const QString refused = QStringLiteral("Unable to write to ") + FApp->programFile("Config.ini");
+    const QString refused =
+        QStringLiteral("无法保存到 %1：那里有一个同名的文件夹。").arg(FApp->programFile("Config.ini"));
 
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4}, {2});
     QCOMPARE(counters(), QStringLiteral("已做题数：2　解答正确：0"));

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -16,15 +17,15 @@ std::string path(const QTemporaryDir& dir, const char* name = "Config.ini")
     return (dir.path() + "/" + name).toStdString();
 }
 
-// The error text of `write`, or an empty string when it succeeds.
-QString errorOf(const std::function<void()>& write)
+// The store error `write` raises, if any.
+std::optional<TStoreError> errorOf(const std::function<void()>& write)
 {
     try {
         write();
-    } catch (const TIniWriteError& e) {
-        return QString::fromStdString(e.what());
+    } catch (const TStoreError& e) {
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -276,18 +277,29 @@ enum class Refusal { NoSuchFolder, ReadOnlyFolder, ReadOnlyFile, UnreadableFile,
 
 void TestIniFile::refusedWriteLeavesOldFileWhole_data()
 {
+    using TKind = TStoreError::TKind;
     QTest::addColumn<Refusal>("refusal");
+    // What the error says went wrong, so the player can be told why.
+    QTest::addColumn<TKind>("kind");
+    QTest::addColumn<std::error_code>("reason");
 
-    QTest::newRow("no such folder") << Refusal::NoSuchFolder;
-    QTest::newRow("read-only folder and file") << Refusal::ReadOnlyFolder;
-    QTest::newRow("read-only file") << Refusal::ReadOnlyFile;
-    QTest::newRow("unreadable file") << Refusal::UnreadableFile;
-    QTest::newRow("disk full mid-write") << Refusal::DiskFullMidWrite;
+    const auto code = [](std::errc e) { return std::make_error_code(e); };
+    QTest::newRow("no such folder")
+        << Refusal::NoSuchFolder << TKind::Unwritable << code(std::errc::no_such_file_or_directory);
+    QTest::newRow("read-only folder and file")
+        << Refusal::ReadOnlyFolder << TKind::Unwritable << code(std::errc::permission_denied);
+    QTest::newRow("read-only file")
+        << Refusal::ReadOnlyFile << TKind::Unwritable << code(std::errc::permission_denied);
+    QTest::newRow("unreadable file") << Refusal::UnreadableFile << TKind::Unreadable << std::error_code();
+    QTest::newRow("disk full mid-write")
+        << Refusal::DiskFullMidWrite << TKind::Unwritable << code(std::errc::file_too_large);
 }
 
 void TestIniFile::refusedWriteLeavesOldFileWhole()
 {
     QFETCH(Refusal, refusal);
+    QFETCH(TStoreError::TKind, kind);
+    QFETCH(std::error_code, reason);
     QTemporaryDir dir;
     const QString folder = dir.path() + (refusal == Refusal::NoSuchFolder ? "/missing" : "/store");
     const QString file = folder + "/Config.ini";
@@ -325,13 +337,17 @@ void TestIniFile::refusedWriteLeavesOldFileWhole()
         break;
     }
 
-    const QString error = errorOf([&] { TIniFile(file.toStdString()).writeBool("setup", "Grade2", true); });
+    const std::optional<TStoreError> error =
+        errorOf([&] { TIniFile(file.toStdString()).writeBool("setup", "Grade2", true); });
 
     if (refusal == Refusal::DiskFullMidWrite)
         setrlimit(RLIMIT_FSIZE, &oldLimit);
     QFile::setPermissions(folder, anyone);
     QFile::setPermissions(file, anyone);
-    QCOMPARE(error, "Unable to write to " + file);
+    QVERIFY(error);
+    QCOMPARE(error->kind(), kind);
+    QCOMPARE(error->reason(), reason);
+    QCOMPARE(QString::fromStdString(error->file().string()), file);
     QCOMPARE(fileBytes(file), refusal == Refusal::NoSuchFolder ? QByteArray() : old);
     const QStringList left = refusal == Refusal::NoSuchFolder ? QStringList{} : QStringList{"Config.ini"};
     QCOMPARE(folderEntries(folder), left);

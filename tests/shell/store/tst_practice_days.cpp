@@ -250,7 +250,7 @@ void TestPracticeDays::aRefusedSolveSaveChangesNothing()
 {
     QDir().mkpath(configFile()); // a folder where the file should be
     TDayTally tally{1, 1, 5, 1};
-    QVERIFY_THROWS_EXCEPTION(TIniWriteError,
+    QVERIFY_THROWS_EXCEPTION(TStoreError,
                              saveCountersAndDay(path(), TPracticeGame::Points24,
                                                 THistory24{1, 1, 5, 0, {}, 1}, tally, kDay));
     QCOMPARE(tally, (TDayTally{1, 1, 5, 1}));
@@ -289,7 +289,7 @@ void TestPracticeDays::aRefusedBookingKeepsTheTally()
 {
     QDir().mkpath(configFile()); // a folder where the file should be
     TDayTally tally{1, 1, 5, 1};
-    QVERIFY_THROWS_EXCEPTION(TIniWriteError,
+    QVERIFY_THROWS_EXCEPTION(TStoreError,
                              bookUnbooked(path(), tally, TPracticeGame::Points24, kDay));
     QCOMPARE(tally, (TDayTally{1, 1, 5, 1}));
 }

@@ -296,8 +296,11 @@ void TestStore::refusedSaveReportsTheFoldedPath()
     try {
         saveHistory(storePath("missing/config.ini"), "ps", 1, 1, 1);
         QFAIL("the write to a missing folder went through");
-    } catch (const TIniWriteError& e) {
-        QCOMPARE(QString(e.what()), "Unable to write to " + FFolder->path() + "/missing/Config.ini");
+    } catch (const TStoreError& e) {
+        QCOMPARE(e.kind(), TStoreError::TKind::Unwritable);
+        QCOMPARE(e.reason(), std::errc::no_such_file_or_directory);
+        QCOMPARE(QString::fromStdString(e.file().string()),
+                 FFolder->path() + "/missing/Config.ini");
     }
 }
 
