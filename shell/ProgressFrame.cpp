@@ -207,7 +207,8 @@ void TProgressFrame::btnClearDaysClick()
     auto *box = new TMessageBoxFrame(frmMain);
     box->setTitle(QStringLiteral("请确认"));
     box->setMessage(QStringLiteral("确定要清除%1的练习进度吗?").arg(practiceGameName(FGame)));
-    box->setDetail(QStringLiteral("每天的做题记录都将删除"));
+    // It says what stays too: the counters on the practice screen have a clear of their own.
+    box->setDetail(QStringLiteral("每天的练习进度都将删除。已做题数和解答正确会保留。"));
     box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
     box->showBox(*frmMain, [this](TMessageBoxFrame *answered) { onClearAnswer(answered); });
 }
