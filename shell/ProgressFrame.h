@@ -7,7 +7,9 @@
 // report (TProgressReport.h), the words from ProgressWording.h.
 
 #include "DesignLayout.h"
+#include "PhraseLabel.h"
 #include "ProgressBars.h"
+#include "ProgressDayList.h"
 #include "TProgressReport.h"
 
 #include <QPointer>
@@ -16,8 +18,6 @@
 
 class QLabel;
 class TMessageBoxFrame;
-class TPhraseLabel;
-class TProgressDayList;
 class TSkinButton;
 class TSkinPanel;
 
