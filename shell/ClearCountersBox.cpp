@@ -15,7 +15,9 @@ void confirmClearCounters(QWidget *button, std::function<void()> clear)
     auto *box = new TMessageBoxFrame(frmMain);
     box->setTitle(QStringLiteral("请确认"));
     box->setMessage(QStringLiteral("确定要清除练习信息吗?"));
-    box->setDetail(QStringLiteral("已做总数和解答正确数都将清0"));
+    // It says what stays too: the days of the progress view are cleared there, not here. A
+    // sentence a line, so a line never breaks inside a phrase.
+    box->setDetail(QStringLiteral("已做题数和解答正确都将清0。\n每天的练习进度会保留。"));
     box->setButtons({yes, QStringLiteral("不要清除")});
     box->showBox(*frmMain, [asker = QPointer<QWidget>(button), yes,
                             clear = std::move(clear)](TMessageBoxFrame *answered) {

@@ -1,12 +1,11 @@
 #include "PracticeCounters.h"
 
+#include "CountersKey.h"
 #include "THistory24.h"
 
 #include "LabelRow.h"
 #include "MultiColorLabel.h"
 #include "SkinAnnounce.h"
-#include "SkinMake.h"
-#include "SkinPanel.h"
 #include "SkinTheme.h"
 
 namespace {
@@ -25,6 +24,10 @@ TMultiColorLabel *counterLabel(QWidget *parent, const char *name, const QStringL
 TCounterRow makeCounterRow(QWidget *parent)
 {
     TCounterRow made;
+    auto *key = new TCountersKey(parent, "pnlCountersKey"); // first, so the text lies over it
+    key->setAccessibleName(QStringLiteral("练习进度"));
+    key->setToolTip(QStringLiteral("练习进度（P）"));
+    made.progressKey = key;
     made.row = new TLabelRow(parent);
     made.row->setObjectName(QStringLiteral("pnlCounters"));
     made.counts = counterLabel(made.row, "lbHistory",
@@ -35,10 +38,7 @@ TCounterRow makeCounterRow(QWidget *parent)
                                 {QStringLiteral("用时"), QStringLiteral("0"), QStringLiteral("秒")});
     made.seconds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     made.row->setLabels(made.counts, made.seconds);
-    made.row->setAttribute(Qt::WA_TransparentForMouseEvents, false); // the key takes taps
-    made.progressKey = clearPanel(made.row, "pnlCountersKey");
-    made.progressKey->setAccessibleName(QStringLiteral("练习进度"));
-    fillPanel(made.row, made.progressKey);
+    key->follow(made.row); // the row lets taps through to the key under it
     return made;
 }
 

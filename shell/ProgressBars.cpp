@@ -40,7 +40,7 @@ void TProgressBars::showDays(const std::vector<TPracticeDay> &days)
         return;
     QList<TChartDay> bars;
     for (const TPracticeDay &day : days)
-        bars.append({QString::number(static_cast<unsigned>(day.date.day())), day.tally.dealt,
-                     day.tally.solved});
+        bars.append({QStringLiteral("%1日").arg(static_cast<unsigned>(day.date.day())),
+                     day.tally.dealt, day.tally.solved});
     FCharts->showDays(FChart, bars);
 }

@@ -1,5 +1,6 @@
 #include "ProgressFrame.h"
 
+#include "ProgressDayList.h"
 #include "ProgressExport.h"
 #include "ProgressWording.h"
 #include "StoreWrite.h"
@@ -11,7 +12,7 @@
 #include "MessageBoxFrame.h"
 #include "SkinAnnounce.h"
 #include "SkinButton.h"
-#include "SkinListBox.h"
+#include "PhraseLabel.h"
 #include "SkinMake.h"
 #include "SkinPanel.h"
 #include "SkinScreens.h"
@@ -73,10 +74,9 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     btnDays30->setTag(30);
     btnDays7->setPushed(true);
 
-    lbSummary = new QLabel(this);
+    lbSummary = new TPhraseLabel(this);
     lbSummary->setObjectName(QStringLiteral("lbSummary"));
     lbSummary->setFont(skinFont(15));
-    lbSummary->setWordWrap(true);
     lbSummary->setAlignment(Qt::AlignCenter);
     setTextColor(lbSummary, TSkinPalette::Text);
     FLayout.place(lbSummary, QRect(8, 142, 344, 48));
@@ -87,10 +87,11 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     pnlChart->setCornerRadius(TSkinMetrics::CornerRadius);
     pnlChart->hide();
 
-    lboxDays = new TSkinListBox(this);
+    lboxDays = new TProgressDayList(this);
     lboxDays->setObjectName(QStringLiteral("lboxDays"));
     lboxDays->setAccessibleName(QStringLiteral("每天的练习"));
-    lboxDays->setFont(skinFont(14)); // a day's line fits the width whole
+    lboxDays->setFont(skinFont(14));
+    lboxDays->setHeader(progressDayHeader());
     placeList();
 
     btnExport =
@@ -149,11 +150,11 @@ TReportedGame TProgressFrame::daysOf(TPracticeGame game)
 void TProgressFrame::refresh()
 {
     FReport = progressReport(daysOf(FGame), localToday(), FDayCount);
-    lbSummary->setText(progressSummary(
+    lbSummary->setPhrases(progressSummaryPhrases(
         practiceGameName(FGame) + QStringLiteral("近%1天").arg(FDayCount), FReport));
     lboxDays->clear();
     for (auto day = FReport.days.rbegin(); day != FReport.days.rend(); ++day)
-        lboxDays->addLine(progressDayLine(*day));
+        lboxDays->addDay(progressDayCells(*day), progressDayLine(*day));
     FBars.showDays(FReport.days);
 }
 
@@ -207,7 +208,9 @@ void TProgressFrame::btnClearDaysClick()
     auto *box = new TMessageBoxFrame(frmMain);
     box->setTitle(QStringLiteral("请确认"));
     box->setMessage(QStringLiteral("确定要清除%1的练习进度吗?").arg(practiceGameName(FGame)));
-    box->setDetail(QStringLiteral("每天的做题记录都将删除"));
+    // It says what stays too: the counters on the practice screen have a clear of their own. A
+    // sentence a line, so a line never breaks inside a phrase.
+    box->setDetail(QStringLiteral("每天的练习进度都将删除。\n已做题数和解答正确会保留。"));
     box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
     box->showBox(*frmMain, [this](TMessageBoxFrame *answered) { onClearAnswer(answered); });
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The progress view ("练习进度"): the last 7, 14 or 30 days of one game, as bars of problems
 // dealt and solved (when the chart module is there), a summary with the share solved and the
-// minutes, and every day as a line of text. It switches between the games, clears the shown
+// minutes, and every day as a row of a table. It switches between the games, clears the shown
 // game's days after its own confirmation, and writes the days of both games to a CSV file for
 // a teacher. A practice screen opens it (ProgressOpening.h); the figures come from the store's
 // report (TProgressReport.h), the words from ProgressWording.h.
 
 #include "DesignLayout.h"
+#include "PhraseLabel.h"
 #include "ProgressBars.h"
+#include "ProgressDayList.h"
 #include "TProgressReport.h"
 
 #include <QPointer>
@@ -17,7 +19,6 @@
 class QLabel;
 class TMessageBoxFrame;
 class TSkinButton;
-class TSkinListBox;
 class TSkinPanel;
 
 class TProgressFrame : public QWidget {
@@ -43,9 +44,9 @@ public:
     TSkinButton *btnDays7;
     TSkinButton *btnDays14;
     TSkinButton *btnDays30;
-    QLabel *lbSummary;
+    TPhraseLabel *lbSummary;
     TSkinPanel *pnlChart;
-    TSkinListBox *lboxDays;
+    TProgressDayList *lboxDays;
     TSkinButton *btnExport;
     TSkinButton *btnClearDays;
 

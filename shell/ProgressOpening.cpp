@@ -75,8 +75,6 @@ void openProgressOnTap(TPracticeFrame *screen)
     const TPracticeGame game = screen->practiceGame();
     QObject::connect(screen, &TPracticeFrame::countersTapped, screen,
                      guarded([game] { openProgress(game); }));
-    screen->pnlCounters->setCursor(Qt::PointingHandCursor);
-    screen->pnlCounters->setToolTip(QStringLiteral("练习进度（P）"));
     new TProgressKey(screen, game);
 }
 

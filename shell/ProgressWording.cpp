@@ -9,11 +9,7 @@ QString monthDay(TDate date)
         .arg(static_cast<unsigned>(date.day()));
 }
 
-// ", 提示2次", or nothing when no hint was shown.
-QString hintsPart(std::int64_t hints)
-{
-    return hints > 0 ? QStringLiteral("，提示%1次").arg(hints) : QString();
-}
+bool played(const TDayTally &t) { return t.dealt != 0 || t.solved != 0 || t.seconds != 0; }
 
 } // namespace
 
@@ -37,21 +33,44 @@ QString practiceGameName(TPracticeGame game)
 QString progressDayLine(const TPracticeDay &day)
 {
     const TDayTally &t = day.tally;
-    if (t.dealt == 0 && t.solved == 0 && t.seconds == 0)
+    if (!played(t))
         return monthDay(day.date) + QStringLiteral("：没有练习");
-    return monthDay(day.date) + QStringLiteral("：做了%1题，答对%2题，用时").arg(t.dealt).arg(t.solved)
-           + durationText(t.seconds);
+    QString line = monthDay(day.date)
+                   + QStringLiteral("：做了%1题，答对%2题，").arg(t.dealt).arg(t.solved);
+    if (t.hints > 0)
+        line += QStringLiteral("提示%1次，").arg(t.hints);
+    return line + QStringLiteral("用时") + durationText(t.seconds);
+}
+
+QStringList progressDayHeader()
+{
+    return {QStringLiteral("日期"), QStringLiteral("做题"), QStringLiteral("答对"),
+            QStringLiteral("提示"), QStringLiteral("用时")};
+}
+
+QStringList progressDayCells(const TPracticeDay &day)
+{
+    const TDayTally &t = day.tally;
+    if (!played(t))
+        return {monthDay(day.date), QStringLiteral("没有练习")};
+    return {monthDay(day.date), QString::number(t.dealt), QString::number(t.solved),
+            QString::number(t.hints), durationText(t.seconds)};
+}
+
+QStringList progressSummaryPhrases(const QString &span, const TProgressReport &report)
+{
+    const TDayTotals &sum = report.totals;
+    if (sum.dealt == 0 && sum.solved == 0)
+        return {span + QStringLiteral("："), QStringLiteral("还没有练习")};
+    QStringList phrases{span + QStringLiteral("："), QStringLiteral("做了%1题，").arg(sum.dealt),
+                        QStringLiteral("答对%1题，").arg(sum.solved),
+                        QStringLiteral("正确率%1%，").arg(report.solvedPercent())};
+    if (sum.hints > 0)
+        phrases << QStringLiteral("提示%1次，").arg(sum.hints);
+    return phrases << QStringLiteral("共") + durationText(sum.seconds);
 }
 
 QString progressSummary(const QString &span, const TProgressReport &report)
 {
-    const TDayTotals &sum = report.totals;
-    if (sum.dealt == 0 && sum.solved == 0)
-        return span + QStringLiteral("：还没有练习");
-    return span
-           + QStringLiteral("：做了%1题，答对%2题，正确率%3%")
-                 .arg(sum.dealt)
-                 .arg(sum.solved)
-                 .arg(report.solvedPercent())
-           + hintsPart(sum.hints) + QStringLiteral("，共") + durationText(sum.seconds);
+    return progressSummaryPhrases(span, report).join(QString());
 }

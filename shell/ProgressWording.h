@@ -4,6 +4,7 @@
 #include "TProgressReport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -13,10 +14,16 @@ QString practiceGameName(TPracticeGame game);
 // A span of time said one way everywhere: "不到1分钟", "1分26秒", "5分钟", "1小时3分".
 QString durationText(std::int64_t seconds);
 
-// "12月17日：做了3题，答对2题，用时1分35秒", or that the day was not played. The hints are the
-// summary's: a day's line has no room for them in the list.
+// "12月17日：做了3题，答对2题，提示1次，用时1分35秒" (the hints when any were shown), or that
+// the day was not played: the day as a screen reader says it.
 QString progressDayLine(const TPracticeDay &day);
 
+// The same day as the cells of a row of the table: the date, problems dealt, solved, hints and
+// the time; or the date and "没有练习". The header names the five columns.
+QStringList progressDayHeader();
+QStringList progressDayCells(const TPracticeDay &day);
+
 // `span` ("24点近7天") followed by what the report adds up to (the hints when any were shown),
-// or that nothing was played.
+// or that nothing was played; as phrases a line may break between, and as one text.
+QStringList progressSummaryPhrases(const QString &span, const TProgressReport &report);
 QString progressSummary(const QString &span, const TProgressReport &report);

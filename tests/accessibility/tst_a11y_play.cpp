@@ -235,7 +235,8 @@ void tst_A11yPlay::aSumPuzzleWrongThenSolvedWithAnswersSettingsAndClearing()
     QAccessibleInterface *box = find(window(), QAccessible::Dialog, QStringLiteral("请确认"));
     QVERIFY(box);
     QCOMPARE(FLog->takeAnnouncements(),
-             QStringList{QStringLiteral("请确认 确定要清除练习信息吗? 已做总数和解答正确数都将清0")});
+             QStringList{QStringLiteral("请确认 确定要清除练习信息吗? "
+                                        "已做题数和解答正确都将清0。\n每天的练习进度会保留。")});
     QVERIFY(find(box, QAccessible::StaticText, QStringLiteral("确定要清除练习信息吗?")));
     A11Y_PRESS(box, QStringLiteral("是"));
     QVERIFY(!find(window(), QAccessible::Dialog, QStringLiteral("请确认")));

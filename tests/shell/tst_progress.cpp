@@ -1,34 +1,43 @@
-// The progress view, opened from the 24-point practice screen: the days it shows against the
-// store, as bars and as text, the game switch, the practice clock stopped and carried on, its
+// The progress view, opened from the 24-point practice screen: the counters row as its key, the
+// days it shows against the store, as bars and as a table that fits the phone, the summary's
+// lines, the game switch, the practice clock stopped and carried on, its
 // own clearing and the CSV copy; and the view without its chart module. And the day record
 // the view reads: booked however the child leaves or the program ends, counting only time in
 // front of an open hand, and a quick double tap on a command counting once.
 
 #include "tests/p24/screens/P24ScreenDriver.h"
+#include "CountersKey.h"
+#include "LabelRow.h"
 #include "EndOnSignal.h"
 #include "MessageBoxFrame.h"
+#include "MultiColorLabel.h"
+#include "PhraseLabel.h"
 #include "ProgressBars.h"
+#include "ProgressDayList.h"
 #include "ProgressExport.h"
 #include "ProgressFrame.h"
 #include "ProgressWording.h"
-#include "SkinListBox.h"
 #include "SkinPageControl.h"
 #include "SkinScreens.h"
 #include "TPracticeDays.h"
 #include "tests/support/TAppFixture.h"
 
-#include <QBarSeries>
+#include <QAccessible>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
-#include <QLabel>
+#include <QGraphicsSimpleTextItem>
+#include <QStackedBarSeries>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <csignal>
 #include <tuple>
 
 using namespace p24test;
+
+Q_DECLARE_METATYPE(TDayTotals)
 
 namespace chr = std::chrono;
 
@@ -92,8 +101,12 @@ private slots:
     void cleanup();
 
     void theCountersRowOpensTheDaysOfTheGame();
+    void theCountersRowLooksLikeAKeyWithTheLargestCounters();
     void timeIsSaidOneWayAndHintsAreShown_data();
     void timeIsSaidOneWayAndHintsAreShown();
+    void theSummaryBreaksBetweenPhrasesOnly_data();
+    void theSummaryBreaksBetweenPhrasesOnly();
+    void everyDayRowFitsThePhoneWhole();
     void theChartShowsTheDaysOfTheWindow_data();
     void theChartShowsTheDaysOfTheWindow();
     void playNotYetBookedShowsAndTheClockCarriesOn();
@@ -167,6 +180,11 @@ void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
     QCOMPARE(rows().at(1), monthDay(daysAgo(1)) + QStringLiteral("：做了3题，答对1题，用时1分钟"));
     QCOMPARE(rows().at(5), monthDay(daysAgo(5)) + QStringLiteral("：没有练习"));
     QCOMPARE(rows().at(6), monthDay(daysAgo(6)) + QStringLiteral("：做了8题，答对6题，用时6分钟"));
+    // What a parent sees of the same days: a table of five columns.
+    QCOMPARE(ProgressFrame->lboxDays->header(), (QStringList{"日期", "做题", "答对", "提示", "用时"}));
+    QCOMPARE(ProgressFrame->lboxDays->cells(1),
+             (QStringList{monthDay(daysAgo(1)), "3", "1", "0", "1分钟"}));
+    QCOMPARE(ProgressFrame->lboxDays->cells(5), (QStringList{monthDay(daysAgo(5)), "没有练习"}));
     // 1+2+3+4+6 solved of 3+4+5+6+8 dealt, 960 seconds.
     QCOMPARE(ProgressFrame->lbSummary->text(),
              QStringLiteral("24点近7天：做了27题，答对16题，正确率59%，共16分钟"));
@@ -184,6 +202,48 @@ void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
     QTest::keyClick(FScreen, Qt::Key_P);
     QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
     QCOMPARE(ProgressFrame->game(), TPracticeGame::Points24);
+}
+
+// Ten-digit counters and seconds at the phone's width: the key drawn around the row holds the
+// row whole, its chevron clear of the text and inside the window; to a screen reader it is the
+// button 练习进度, and a tap on the chevron opens the view.
+void tst_Progress::theCountersRowLooksLikeAKeyWithTheLargestCounters()
+{
+    QCOMPARE(FApp->window().width(), 359);
+    history24->count = INT_MAX - 1;
+    history24->right = INT_MAX;
+    tap(FScreen->btnPlayNew);
+    history24->thisSeconds = INT_MAX - 1;
+    emit FScreen->TimerTime->timeout();
+    QCOMPARE(FScreen->lbHistory->item(1).text(), QString::number(INT_MAX));
+    QCOMPARE(FScreen->lbTime->item(1).text(), QString::number(INT_MAX));
+
+    auto *key = FScreen->findChild<TCountersKey *>(QStringLiteral("pnlCountersKey"));
+    QVERIFY(key);
+    QVERIFY(key->isVisible());
+    QWidget *row = FScreen->pnlCounters;
+    QCOMPARE(key->parentWidget(), row->parentWidget());
+    QVERIFY(key->geometry().contains(row->geometry()));
+    QVERIFY(FApp->window().rect().contains(QRect(key->mapTo(&FApp->window(), QPoint()),
+                                                 key->size())));
+    for (TMultiColorLabel *line : {FScreen->lbHistory, FScreen->lbTime})
+        QVERIFY2(line->shownWidth() <= line->width(), qPrintable(line->text()));
+    const QRectF chevron = key->chevronRect();
+    QVERIFY(QRectF(key->rect()).contains(chevron));
+    QWidget *window = &FApp->window();
+    const int textEnds =
+        key->mapFrom(window, FScreen->lbTime->mapTo(window, QPoint(FScreen->lbTime->width(), 0))).x();
+    QVERIFY2(chevron.left() > textEnds,
+             qPrintable(QStringLiteral("chevron at %1, text to %2").arg(chevron.left()).arg(textEnds)));
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(key);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("练习进度"));
+
+    const QPoint at = key->mapTo(&FApp->window(), chevron.center().toPoint());
+    QTest::mouseClick(FApp->window().windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
 }
 
 void tst_Progress::theChartShowsTheDaysOfTheWindow_data()
@@ -205,11 +265,13 @@ void tst_Progress::theChartShowsTheDaysOfTheWindow()
 
     auto *view = ProgressFrame->findChild<QChartView *>();
     QVERIFY(view);
-    auto *series = qobject_cast<QBarSeries *>(view->chart()->series().constFirst());
+    QChart *chart = view->chart();
+    auto *series = qobject_cast<QStackedBarSeries *>(chart->series().constFirst());
     QVERIFY(series);
-    const QBarSet *dealt = series->barSets().at(0);
-    const QBarSet *solved = series->barSets().at(1);
-    QCOMPARE(dealt->count(), days);
+    // A bar a day: the problems solved at its foot, the rest of those dealt above them.
+    const QBarSet *solved = series->barSets().at(0);
+    const QBarSet *unsolved = series->barSets().at(1);
+    QCOMPARE(solved->count(), days);
     const std::vector<TPracticeDay> stored =
         readPracticeDays(FApp->programFile("Config.ini").toStdString(), TPracticeGame::Points24);
     for (int i = 0; i < days; ++i) {
@@ -217,9 +279,38 @@ void tst_Progress::theChartShowsTheDaysOfTheWindow()
         const auto day = std::ranges::find(stored, date, &TPracticeDay::date);
         const TDayTally tally = day == stored.end() ? TDayTally{} : day->tally;
         const int dealtToday = i == days - 1 ? 1 : 0; // the hand dealt on entering
-        QCOMPARE(dealt->at(i), qreal(tally.dealt + dealtToday));
         QCOMPARE(solved->at(i), qreal(tally.solved));
+        QCOMPARE(solved->at(i) + unsolved->at(i), qreal(tally.dealt + dealtToday));
     }
+
+    // Qt's own captions, which it cuts to "…" under narrow bars, are not drawn. Ours are whole
+    // and each under the bar of the day it names, apart from each other and inside the chart;
+    // today has one, and no bar is more than a week from the next caption.
+    QVERIFY(!chart->axes(Qt::Horizontal).constFirst()->labelsVisible());
+    QCoreApplication::processEvents(); // the captions follow the plot area a moment later
+    QList<QGraphicsSimpleTextItem *> captions;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (item->data(0) == QStringLiteral("dayCaption") && item->isVisible())
+            captions.append(static_cast<QGraphicsSimpleTextItem *>(item));
+    }
+    std::ranges::sort(captions, {}, [](const QGraphicsItem *item) { return item->scenePos().x(); });
+    QVERIFY(!captions.isEmpty());
+    int lastDay = -1;
+    qreal lastRight = -1;
+    for (const QGraphicsSimpleTextItem *caption : captions) {
+        const QRectF box = caption->sceneBoundingRect();
+        QVERIFY(chart->geometry().contains(box));
+        QVERIFY2(box.left() > lastRight, qPrintable(caption->text()));
+        const int day = qRound(chart->mapToValue(box.center(), series).x());
+        QVERIFY(day >= 0 && day < days);
+        QVERIFY(qAbs(chart->mapToPosition(QPointF(day, 0), series).x() - box.center().x()) < 1);
+        QCOMPARE(caption->text(),
+                 QStringLiteral("%1日").arg(unsigned(daysAgo(days - 1 - day).day())));
+        QVERIFY(day - lastDay <= 7);
+        lastDay = day;
+        lastRight = box.right();
+    }
+    QCOMPARE(lastDay, days - 1);
 }
 
 void tst_Progress::playNotYetBookedShowsAndTheClockCarriesOn()
@@ -259,6 +350,8 @@ void tst_Progress::clearingTheDaysAsksAndKeepsTheCounters()
     TMessageBoxFrame *box = shownBox();
     QVERIFY(box);
     QCOMPARE(box->message(), QStringLiteral("确定要清除24点的练习进度吗?"));
+    // What goes and what stays: the counters are not this box's.
+    QCOMPARE(box->detail(), QStringLiteral("每天的练习进度都将删除。\n已做题数和解答正确会保留。"));
     tap(control<TSkinButton>(box, "btnBox1")); // 不要清除
     QCOMPARE(FApp->configBytes(), before);
 
@@ -306,11 +399,11 @@ void tst_Progress::timeIsSaidOneWayAndHintsAreShown_data()
     QTest::addColumn<QString>("summary");
     QTest::newRow("no time") << 0 << 0 << "做了2题，答对1题，用时不到1分钟"
                              << "近7天：做了2题，答对1题，正确率50%，共不到1分钟";
-    QTest::newRow("under a minute, a hint") << 26 << 1 << "做了2题，答对1题，用时不到1分钟"
+    QTest::newRow("under a minute, a hint") << 26 << 1 << "做了2题，答对1题，提示1次，用时不到1分钟"
                                             << "近7天：做了2题，答对1题，正确率50%，提示1次，共不到1分钟";
     QTest::newRow("a minute") << 60 << 0 << "做了2题，答对1题，用时1分钟"
                               << "近7天：做了2题，答对1题，正确率50%，共1分钟";
-    QTest::newRow("minutes and seconds") << 86 << 3 << "做了2题，答对1题，用时1分26秒"
+    QTest::newRow("minutes and seconds") << 86 << 3 << "做了2题，答对1题，提示3次，用时1分26秒"
                                          << "近7天：做了2题，答对1题，正确率50%，提示3次，共1分26秒";
     QTest::newRow("hours and minutes") << 3725 << 0 << "做了2题，答对1题，用时1小时2分"
                                        << "近7天：做了2题，答对1题，正确率50%，共1小时2分";
@@ -326,8 +419,90 @@ void tst_Progress::timeIsSaidOneWayAndHintsAreShown()
     QFETCH(QString, summary);
     const TPracticeDay day{localToday(), {2, 1, seconds, hints}};
     QCOMPARE(progressDayLine(day), monthDay(localToday()) + QStringLiteral("：") + line);
+    QCOMPARE(progressDayCells(day), (QStringList{monthDay(localToday()), "2", "1",
+                                                 QString::number(hints), line.section("用时", 1)}));
     const TProgressReport report{{day}, addedUp({day})};
     QCOMPARE(progressSummary(QStringLiteral("近7天"), report), summary);
+}
+
+void tst_Progress::theSummaryBreaksBetweenPhrasesOnly_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<TDayTotals>("totals");
+    QTest::newRow("a week with hints") << 7 << TDayTotals{59, 32, 1553, 8};
+    QTest::newRow("a fortnight, hours") << 14 << TDayTotals{251, 152, 7320, 16};
+    QTest::newRow("a month of many") << 30 << TDayTotals{123456, 98765, 4000000, 12345};
+    QTest::newRow("nothing played") << 30 << TDayTotals{};
+}
+
+// At the window's width, every line of the summary is a run of whole phrases that fits it, and
+// the lines fit the label's height.
+void tst_Progress::theSummaryBreaksBetweenPhrasesOnly()
+{
+    QFETCH(int, days);
+    QFETCH(TDayTotals, totals);
+    openView();
+    TPhraseLabel *summary = ProgressFrame->lbSummary;
+    const QStringList phrases = progressSummaryPhrases(
+        QStringLiteral("24点近%1天").arg(days), TProgressReport{{}, totals});
+    summary->setPhrases(phrases);
+    QCOMPARE(summary->text(), phrases.join(QString()));
+
+    const QStringList lines = summary->lines();
+    const QFontMetricsF metrics(summary->shownFont());
+    QVERIFY(lines.size() * metrics.lineSpacing() <= summary->height());
+    qsizetype next = 0;
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= summary->width(), qPrintable(line));
+        QString whole;
+        while (whole.size() < line.size() && next < phrases.size())
+            whole += phrases.at(next++);
+        QVERIFY2(whole == line, qPrintable(QStringLiteral("a phrase split at: ") + line));
+    }
+    QCOMPARE(next, phrases.size());
+}
+
+// Days of wide figures at the phone's width: every cell is whole in its column at the list's
+// own font, in the view's width, with the scroll bar of a week or of a month; a day's hints
+// show in their column and in its sentence.
+void tst_Progress::everyDayRowFitsThePhoneWhole()
+{
+    QFile config(FApp->programFile(QStringLiteral("Config.ini")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[History]\r\n24Count=9\r\n24Right=4\r\n24Seconds=300\r\n[Days24]\r\n");
+    const std::pair<int, TDayTally> days[] = {{4, {12, 7, 3599, 0}},
+                                              {2, {5, 3, 59, 1}},
+                                              {1, {99999, 99999, 86399, 999}}};
+    for (const auto &[ago, tally] : days)
+        config.write(QByteArray::fromStdString(practiceDayKey(daysAgo(ago)) + '='
+                                               + practiceDayValue(tally) + "\r\n"));
+    config.close();
+    openView();
+    TProgressDayList *list = ProgressFrame->lboxDays;
+    QCOMPARE(rows().at(1), monthDay(daysAgo(1))
+                               + QStringLiteral("：做了99999题，答对99999题，提示999次，用时23小时59分"));
+    QCOMPARE(list->cells(2).at(3), QStringLiteral("1"));
+
+    for (TSkinButton *span : {ProgressFrame->btnDays7, ProgressFrame->btnDays30}) {
+        tap(span);
+        const QFontMetrics metrics(list->font());
+        const int across = list->viewport()->width();
+        QVERIFY(list->mapTo(&FApp->window(), QPoint(list->width(), 0)).x() <= 359);
+        for (int row = 0; row < list->count(); ++row) {
+            const QStringList cells = list->cells(row);
+            const QList<QRect> rects = list->cellRects(row);
+            QCOMPARE(rects.size(), cells.size());
+            for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+                QVERIFY(rects.at(cell).left() >= 0 && rects.at(cell).right() < across);
+                QVERIFY2(metrics.horizontalAdvance(cells.at(cell)) <= rects.at(cell).width(),
+                         qPrintable(cells.at(cell)));
+            }
+        }
+        // The header names the columns over the rows, as wide as they are.
+        QWidget *header = list->headerBar();
+        QCOMPARE(header->width(), across);
+        QCOMPARE(header->geometry().bottom() + 1, list->viewport()->geometry().top());
+    }
 }
 
 void tst_Progress::withoutTheModuleTheDaysShowAsText()

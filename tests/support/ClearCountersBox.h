@@ -20,7 +20,8 @@ inline void answerClearCountersBox(TAppFixture &app, TPracticeFrame *screen, int
     QVERIFY(box);
     QCOMPARE(box->title(), QStringLiteral("请确认"));
     QCOMPARE(box->message(), QStringLiteral("确定要清除练习信息吗?"));
-    QCOMPARE(box->detail(), QStringLiteral("已做总数和解答正确数都将清0"));
+    // What goes and what stays: the days of the progress view are not this box's.
+    QCOMPARE(box->detail(), QStringLiteral("已做题数和解答正确都将清0。\n每天的练习进度会保留。"));
     QCOMPARE(box->buttons(), (QStringList{"是", "不要清除"}));
     QTest::mouseClick(box->findChild<TSkinButton *>(QStringLiteral("btnBox%1").arg(button)),
                       Qt::LeftButton);

@@ -399,7 +399,7 @@ void tst_P24Practice::clearingTheCountersAsksFirst()
     QCOMPARE(FApp->window().currentFrame(), box);
     QCOMPARE(box->title(), QStringLiteral("请确认"));
     QCOMPARE(box->message(), QStringLiteral("确定要清除练习信息吗?"));
-    QCOMPARE(box->detail(), QStringLiteral("已做总数和解答正确数都将清0"));
+    QCOMPARE(box->detail(), QStringLiteral("已做题数和解答正确都将清0。\n每天的练习进度会保留。"));
     QCOMPARE(box->buttons(), (QStringList{"是", "不要清除"}));
     tap(control<TSkinButton>(box, QStringLiteral("btnBox%1").arg(button).toLatin1().constData()));
 
