@@ -6,50 +6,14 @@
 #include <QPainter>
 #include <QRegion>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 namespace {
-// How far along an edge the margins even out pale shapes, in logical pixels, and how different
-// two colours may be to count as one calm background (design edges, like a toolbar's, differ more
-// and stay sharp).
-constexpr int kCalmReach = 48;
-constexpr double kCalmContrast = 40;
-
-double distance(QRgb a, QRgb b)
+// One device pixel across, taken at the edge's first: a wider grab at a fractional pixel ratio
+// would be blended across the whole margin when stretched.
+QImage edgeLine(QWidget *surface, const QRect &edge)
 {
-    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
-    return std::sqrt(double(r * r + g * g + bl * bl));
-}
-
-// The edge with its pale shapes evened out: each pixel becomes the mean of its neighbours along
-// the edge, each weighed by how close its colour is, so a faint circle of the background fades
-// into its surroundings while a sharp design edge stays where it is. The result is one device
-// pixel across, taken at the edge's first.
-QImage calmed(const QImage &edge, bool column, qreal ratio)
-{
-    const QImage source = edge.convertToFormat(QImage::Format_RGB32);
-    const int length = column ? source.height() : source.width();
-    std::vector<QRgb> line(length);
-    for (int i = 0; i < length; ++i)
-        line[i] = column ? source.pixel(0, i) : source.pixel(i, 0);
-    const int reach = qRound(kCalmReach * ratio);
-    QImage result(column ? QSize(1, length) : QSize(length, 1), QImage::Format_RGB32);
-    for (int i = 0; i < length; ++i) {
-        double r = 0, g = 0, b = 0, total = 0;
-        for (int j = std::max(0, i - reach); j <= std::min(length - 1, i + reach); ++j) {
-            const double closeness = distance(line[i], line[j]) / kCalmContrast;
-            const double weight = std::exp(-closeness * closeness);
-            r += weight * qRed(line[j]);
-            g += weight * qGreen(line[j]);
-            b += weight * qBlue(line[j]);
-            total += weight;
-        }
-        const QRgb mean = qRgb(qRound(r / total), qRound(g / total), qRound(b / total));
-        result.setPixel(column ? 0 : i, column ? i : 0, mean);
-    }
-    return result;
+    const QImage grabbed = surface->grab(edge).toImage();
+    return edge.width() == 1 ? grabbed.copy(0, 0, 1, grabbed.height())
+                             : grabbed.copy(0, 0, grabbed.width(), 1);
 }
 } // namespace
 
@@ -110,9 +74,7 @@ void TSurfaceMargins::surround(QWidget *surface)
 void TSurfaceMargins::sample()
 {
     for (TMargin &margin : FMargins)
-        margin.picture = FSurface ? calmed(FSurface->grab(margin.edge).toImage(),
-                                           margin.edge.width() == 1, FSurface->devicePixelRatio())
-                                  : QImage();
+        margin.picture = FSurface ? edgeLine(FSurface, margin.edge) : QImage();
     update();
 }
 

@@ -5,8 +5,9 @@
 // it is the whole client area. In full screen it sits centred, and TSurfaceMargins fills the
 // rest of the window by continuing the surface's edges outwards (each margin is the edge
 // column or row beside it, stretched), so the margins carry the current screen's own
-// background colours and nothing in them moves or asks to be tapped. The faint shapes of a
-// background are evened out along the edge first: stretched, they would draw hard bands.
+// background colours and nothing in them moves or asks to be tapped. A line stretched sideways
+// keeps the surface's exact colours, so an edge (a band's, the ground's) meets its margin
+// without a step; that is why the backgrounds keep their shapes clear of the sides.
 
 #include <QImage>
 #include <QList>

@@ -243,31 +243,25 @@ QList<TMarginSide> marginSides(const TMarginPicture &picture)
     return sides;
 }
 
-// Where the surface's edge is plain for as far as the margins even out its shapes, the margin
-// beside it is that colour.
+// Row by row (column by column above and below), the margin beside the surface has the colour
+// of the surface's line just inside: an edge that crosses the border (a band's, the ground's)
+// goes on at the same height, with no step.
 void verifyMarginsContinueTheEdges(const TMarginPicture &picture)
 {
-    const qsizetype reach = qRound(48 * picture.ratio);
     for (const TMarginSide &side : marginSides(picture)) {
         const int from = side.vertical ? picture.surface.top() : picture.surface.left();
         const int to = side.vertical ? picture.surface.bottom() : picture.surface.right();
         const QList<QRgb> edge = picture.line(side.vertical, side.edge, from, to);
         const QList<QRgb> outside = picture.line(side.vertical, side.outside, from, to);
-        for (qsizetype i = reach; i + reach < edge.size(); ++i) {
-            bool plain = true;
-            for (qsizetype j = i - reach; j <= i + reach && plain; ++j)
-                plain = edge[j] == edge[i];
-            if (plain)
-                QVERIFY2(colourDistance(edge[i], outside[i]) <= 3,
-                         qPrintable(QStringLiteral("margin %1 beside the surface's %2 at %3")
-                                        .arg(outside[i], 6, 16).arg(edge[i], 6, 16).arg(from + i)));
-        }
+        for (qsizetype i = 0; i < edge.size(); ++i)
+            QVERIFY2(colourDistance(edge[i], outside[i]) <= 3,
+                     qPrintable(QStringLiteral("margin %1 beside the surface's %2 at %3")
+                                    .arg(outside[i], 6, 16).arg(edge[i], 6, 16).arg(from + i)));
     }
 }
 
 // Halfway out, over the surface's rows `from` to `to` (logical), the side margins change colour
-// only gently: the faint shapes of a practice screen's background are not stretched sideways
-// into hard pale bands.
+// only gently: no shape of a background reaches its sides to be stretched into a hard band.
 void verifyMarginsCalm(const TMarginPicture &picture, int from, int to)
 {
     const QList<TMarginSide> sides = marginSides(picture);
@@ -300,8 +294,8 @@ private slots:
     void everyStateFitsFullScreenAndComesBack();
     void startingFullScreenLaysOutTheSurfaceAsTheWindow();
     void theSuccessVeilCoversTheMarginsWhileItShows();
-    void practiceBackgroundsStayCalmInTheMargins_data();
-    void practiceBackgroundsStayCalmInTheMargins();
+    void backgroundsStayCalmInTheMargins_data();
+    void backgroundsStayCalmInTheMargins();
     void escapeGoesBackButStaysFullScreen();
     void heldF11SwitchesOnce_data();
     void heldF11SwitchesOnce();
@@ -434,29 +428,39 @@ void tst_FullScreen::theSuccessVeilCoversTheMarginsWhileItShows()
     QCOMPARE(toolbarMargin(), plain);
 }
 
-void tst_FullScreen::practiceBackgroundsStayCalmInTheMargins_data()
+void tst_FullScreen::backgroundsStayCalmInTheMargins_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // The rows where only the background meets the sides: below the practice screens' top band
+    // and above the bottom of their background; the home sky between the menu's band and the
+    // hills.
+    const struct {
+        const char *state;
+        int from, to;
+    } rows[] = {{"24rar answers", 270, 600}, {"dada board", 270, 600}, {"home dada", 125, 540}};
     for (const char *screen : {"wide", "laptop"})
-        for (const char *state : {"24rar answers", "dada board"})
-            QTest::addRow("%s on %s", state, screen) << QString::fromLatin1(state)
-                                                   << QString::fromLatin1(screen);
+        for (const auto &row : rows)
+            QTest::addRow("%s on %s", row.state, screen)
+                << QString::fromLatin1(row.state) << QString::fromLatin1(screen) << row.from
+                << row.to;
 }
 
-// Below the top band and above the bottom of the background picture, the practice screens show
-// only their background (with its faint circles) at the surface's borders.
-void tst_FullScreen::practiceBackgroundsStayCalmInTheMargins()
+void tst_FullScreen::backgroundsStayCalmInTheMargins()
 {
     QFETCH(QString, state);
     QFETCH(QString, screen);
+    QFETCH(int, from);
+    QFETCH(int, to);
     TAppFixture app;
     TfrmMain &window = app.window();
     window.windowHandle()->setScreen(screenNamed(screen));
     reach(state);
     window.setFullScreenMode(true);
     QTRY_VERIFY(window.width() > kSurface.width());
-    verifyMarginsCalm(marginPicture(window), 270, 600);
+    verifyMarginsCalm(marginPicture(window), from, to);
 }
 
 void tst_FullScreen::escapeGoesBackButStaysFullScreen()
