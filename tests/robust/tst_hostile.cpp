@@ -15,6 +15,7 @@
 #include "SkinPageControl.h"
 #include "SkinTimer.h"
 #include "tests/support/TAppFixture.h"
+#include "tests/support/ErrorBoxes.h"
 
 #include "Autoplay.h"
 
@@ -29,23 +30,6 @@
 namespace {
 
 void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-QList<QMessageBox *> errorBoxes()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
-            boxes << qobject_cast<QMessageBox *>(top);
-    }
-    return boxes;
-}
-
-void closeErrorBoxes()
-{
-    for (QMessageBox *box : errorBoxes())
-        box->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QByteArray junk(qsizetype size, bool printable)
 {

@@ -34,6 +34,7 @@
 #include "Autoplay.h"
 #include "DayWitness.h"
 #include "tests/numbersum/screens/PinshuScreens.h"
+#include "tests/support/ErrorBoxes.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -635,10 +636,8 @@ QString TMonkey::brokenRule()
 {
     if (FEndingFailed)
         return QStringLiteral("SIGTERM left the window open");
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
-            return QStringLiteral("error box: ") + qobject_cast<QMessageBox *>(top)->text();
-    }
+    if (const QStringList errors = shownErrors(); !errors.isEmpty())
+        return QStringLiteral("error box: ") + errors.first();
     if (!screen() || !screen()->isVisible())
         return QStringLiteral("no screen shown");
 

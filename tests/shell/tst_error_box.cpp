@@ -3,6 +3,7 @@
 // a time.
 
 #include "ErrorBox.h"
+#include "tests/support/ErrorBoxes.h"
 #include "ProgressExport.h"
 #include "QtTranslation.h"
 #include "StoreFile.h"
@@ -23,24 +24,6 @@
 #include <system_error>
 
 namespace {
-
-QList<QMessageBox *> errorBoxes()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
-            boxes << qobject_cast<QMessageBox *>(top);
-    }
-    return boxes;
-}
-
-QStringList shownErrors()
-{
-    QStringList texts;
-    for (QMessageBox *box : errorBoxes())
-        texts << box->text();
-    return texts;
-}
 
 const QString kApology = QStringLiteral("程序出了点问题，刚才的操作没有完成。游戏可以接着玩。");
 

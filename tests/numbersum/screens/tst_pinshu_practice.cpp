@@ -3,6 +3,7 @@
 #include "tests/support/ClearCountersBox.h"
 #include "tests/support/FingerTaps.h"
 #include "tests/support/TAppFixture.h"
+#include "tests/support/ErrorBoxes.h"
 
 #include "p24setupFrame.h"
 #include "MainFrame.h"
@@ -39,16 +40,6 @@ void solve(TFramePinshu *board)
 
 QString shownCount(TPlayPinshuFrame *screen) { return screen->lbHistory->item(1).text(); }
 QString shownRight(TPlayPinshuFrame *screen) { return screen->lbHistory->item(3).text(); }
-
-QStringList errorBoxTexts()
-{
-    QStringList texts;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
-            texts << qobject_cast<QMessageBox *>(top)->text();
-    }
-    return texts;
-}
 
 enum class TWhenRefused { Solve, Confirm, Clearing };
 enum class TAfterTick { DisplayEnds, NewPuzzle, WindowClosed };
@@ -661,7 +652,7 @@ void TestPinshuPractice::aRefusedWriteIsShownAndPlayGoesOn()
         break;
     }
     }
-    QCOMPARE(errorBoxTexts(), QStringList{QStringLiteral("无法保存到 %1：那里有一个同名的文件夹。")
+    QCOMPARE(shownErrors(), QStringList{QStringLiteral("无法保存到 %1：那里有一个同名的文件夹。")
                                               .arg(FApp->programFile("Config.ini"))});
     if (screen->pnlMainSetup->isVisible())
         tap(screen->btnSetupCancel);

@@ -7,6 +7,7 @@
 #include "SkinListBox.h"
 #include "SkinTrackBar.h"
 #include "tests/support/FingerTaps.h"
+#include "tests/support/ErrorBoxes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,16 +56,6 @@ private:
         for (int p = 1; p <= FScreen->cards()->cardcount; ++p)
             ranks << FScreen->cards()->getCard(FScreen->cards()->dealtSlot(p)).CardNumber();
         return ranks;
-    }
-    // The texts of the error boxes on show.
-    static QStringList shownErrors()
-    {
-        QStringList texts;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
-                texts << qobject_cast<QMessageBox *>(top)->text();
-        }
-        return texts;
     }
     void writeConfig(const QByteArray &text)
     {

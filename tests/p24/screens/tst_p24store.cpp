@@ -4,6 +4,7 @@
 // which would let one through to fail the test.
 
 #include "P24PracticeTest.h"
+#include "tests/support/ErrorBoxes.h"
 #include "MessageBoxFrame.h"
 #include "SkinCheckBox.h"
 
@@ -12,26 +13,6 @@
 #include <QMessageBox>
 
 using namespace p24test;
-
-namespace {
-QStringList shownErrors()
-{
-    QStringList texts;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox") && top->isVisible())
-            texts << qobject_cast<QMessageBox *>(top)->text();
-    }
-    return texts;
-}
-
-void closeErrors()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox"))
-            top->close();
-    }
-}
-} // namespace
 
 class tst_P24Store : public TP24PracticeTest {
     Q_OBJECT
@@ -53,7 +34,7 @@ void tst_P24Store::init()
 
 void tst_P24Store::cleanup()
 {
-    closeErrors();
+    closeErrorBoxes();
     leave();
 }
 
@@ -110,7 +91,7 @@ void tst_P24Store::refusedWriteIsShownAndTheGamePlaysOn()
         QCOMPARE(FApp->window().currentFrame(), FScreen);
         tap(FScreen->btnSetupCancel);
         // The hand in play is still there to be solved.
-        closeErrors();
+        closeErrorBoxes();
         solveFourFours();
         QCOMPARE(shownErrors(), QStringList{refused});
         QCOMPARE(counters(), QStringLiteral("已做题数：0　解答正确：1"));
