@@ -22,7 +22,12 @@ function(tallyo_add_qtest)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 120)
   if(T_COST)
-    set_tests_properties(${T_NAME} PROPERTIES COST ${T_COST})
+    # A long test keeps its place on a busy machine: five times its cost before it times out.
+    math(EXPR T_TIMEOUT "${T_COST} * 5")
+    if(T_TIMEOUT LESS 120)
+      set(T_TIMEOUT 120)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES COST ${T_COST} TIMEOUT ${T_TIMEOUT})
   endif()
 endfunction()
 

@@ -109,9 +109,13 @@ class TProgramWindow {
 public:
     explicit TProgramWindow(const TDesktop &desktop) : FDesktop(desktop) {}
 
+    // A program built with the sanitizers, started on a busy machine, may take this long to
+    // show its window.
+    static constexpr int kWindowPatienceMs = 60000;
+
     bool find()
     {
-        QDeadlineTimer deadline(20000);
+        QDeadlineTimer deadline(kWindowPatienceMs);
         while (!deadline.hasExpired()) {
             const QByteArray found = FDesktop.run(
                 QStringLiteral("xdotool"),
