@@ -1,11 +1,15 @@
 #include "RegisterGames.h"
 
 #include "MatchMenu.h"
+#include "ReviewWords.h"
 #include "ufrmMain.h"
 
 #include "framePlay24.h"
 #include "framePlayPinshu.h"
 #include "p24setupFrame.h"
+
+#include "ReviewHand24.h"
+#include "ReviewPuzzle.h"
 
 void registerGames()
 {
@@ -18,4 +22,11 @@ void registerGames()
         frmMain->ShowFrame(PlayPinshuFrame);
         PlayPinshuFrame->Load();
     });
+    const auto words = [](std::string (*text)(std::string_view)) {
+        return [text](std::string_view key) { return QString::fromStdString(text(key)); };
+    };
+    setReviewWords(TPracticeGame::Points24, {validReviewKey24, words(shownReviewHand24),
+                                             words(spokenReviewHand24)});
+    setReviewWords(TPracticeGame::NumberSum, {validReviewKeySum, words(shownReviewPuzzleSum),
+                                              words(spokenReviewPuzzleSum)});
 }

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "PracticeCounters.h"
 #include "PracticeModes.h"
+#include "PracticeReview.h"
 #include "PracticeScreens.h"
 #include "StoreWrite.h"
 #include "uDM.h"
@@ -41,6 +42,7 @@ constexpr qreal kDesignWidth = 392;
 constexpr int kToolbarHeight = 38;
 constexpr QSize kBackSize(54, 33);
 constexpr int kBackRightGap = 4;
+constexpr QSize kReviewSize(82, 33); // 复习 at the toolbar's left, as high as 退出
 constexpr int kTopHeight = 184;
 constexpr QRectF kTitleRect(86.2, 35.8, 217.6, 42.8);
 // Four commands a finger can hit: 48 high and, at the narrowest window, over 70 wide.
@@ -109,11 +111,25 @@ void TPracticeFrame::bookEveryDay()
 {
     for (TPracticeFrame *screen : practiceScreens()) {
         try {
+            if (screen->boardWidget())
+                screen->FReview->left(history24->hisFile, screen->problemMissed(),
+                                      screen->problemKey());
+        } catch (const std::exception &error) {
+            qWarning("%s", error.what());
+        }
+        try {
             bookUnbooked(history24->hisFile, screen->unbookedDay(), screen->FGame, localToday());
         } catch (const std::exception &error) {
             qWarning("%s", error.what());
         }
     }
+}
+
+void TPracticeFrame::leaveProblem()
+{
+    if (boardWidget())
+        guardedStoreWrite(
+            [this] { FReview->left(history24->hisFile, problemMissed(), problemKey()); });
 }
 
 void TPracticeFrame::bookDay()
@@ -127,6 +143,7 @@ void TPracticeFrame::storeSolve()
     guardedStoreWrite([this] {
         saveCountersAndDay(history24->hisFile, FGame, counters(), unbookedDay(), localToday());
     });
+    guardedStoreWrite([this] { FReview->solved(history24->hisFile); });
 }
 
 // Only the screen's own hiding is a leave: a window that closes has booked every day already,
@@ -134,8 +151,11 @@ void TPracticeFrame::storeSolve()
 void TPracticeFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && isHidden())
+    if (!event->spontaneous() && isHidden()) {
+        leaveProblem();
+        FReview->end(history24->hisFile);
         bookDay();
+    }
 }
 
 void TPracticeFrame::buildToolbar()
@@ -145,6 +165,10 @@ void TPracticeFrame::buildToolbar()
     pnlTopToolbar->setFillColor(TSkinPalette::Aqua);
     btnBack = solidButton(pnlTopToolbar, "btnBack", QStringLiteral("退出"), TSkinPalette::Coral, 15);
     connect(btnBack, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnBackClick));
+    FReview = new TPracticeReview(FGame, pnlTopToolbar);
+    btnReview = FReview->button();
+    actOnceOnDoubleTap(btnReview);
+    connect(btnReview, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnReviewClick));
 }
 
 void TPracticeFrame::buildTop(const TPracticeLook &look)
@@ -193,6 +217,7 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
     keys->bind(Qt::Key_Return, btnPlayNew);
     keys->bind(Qt::Key_Enter, btnPlayNew);
     keys->bind(Qt::Key_H, btnHint);
+    keys->bind(Qt::Key_R, btnReview);
 
     const TCounterRow counters = makeCounterRow(pnlTop);
     pnlCounters = counters.row;
@@ -273,6 +298,8 @@ void TPracticeFrame::layoutTop()
     btnBack->setGeometry(QRect(QPoint(width() - kBackSize.width() - kBackRightGap,
                                       (kToolbarHeight - kBackSize.height()) / 2),
                                kBackSize));
+    btnReview->setGeometry(QRect(QPoint(kBackRightGap, (kToolbarHeight - kReviewSize.height()) / 2),
+                                 kReviewSize));
     pnlTop->setGeometry(0, kToolbarHeight, width(), kTopHeight);
     const qreal across = width() / kDesignWidth;
     placeScaled(pnlTitle, kTitleRect, across, 1.0);
@@ -355,9 +382,40 @@ void TPracticeFrame::showCounters() { showCounts(lbHistory, counters()); }
 // The seconds start from 0 with the deal; the label keeps the last number until the first tick.
 void TPracticeFrame::btnPlayNewClick()
 {
-    dealProblem();
+    leaveProblem();
+    dealNext();
     showCounters();
     TimerTime->setEnabled(true);
+}
+
+// The round's next hand, exactly as it was dealt; the normal deal once the round has none left.
+void TPracticeFrame::dealNext()
+{
+    for (std::string key = FReview->takeNext(); !key.empty(); key = FReview->takeNext()) {
+        if (dealGivenProblem(key)) {
+            FReview->dealt(key);
+            announce(btnReview, FReview->marker());
+            return;
+        }
+    }
+    if (FReview->inRound())
+        FReview->end(history24->hisFile);
+    dealProblem();
+    FReview->dealt({});
+    FReview->showDue(history24->hisFile);
+}
+
+// 复习 or the key R: a round of the hands due today, from the next deal on; the problem in play
+// is left as a new deal leaves it.
+void TPracticeFrame::btnReviewClick()
+{
+    if (FModes->mode() != TPracticeMode::Playing || FReview->inRound())
+        return;
+    if (!FReview->start(history24->hisFile)) {
+        FReview->showDue(history24->hisFile);
+        return;
+    }
+    btnPlayNewClick();
 }
 
 void TPracticeFrame::TimerTimeTimer()

@@ -13,6 +13,8 @@
 // while the screen is in front.
 //
 // 提示 is the game's: the screen passes the tap on (hintWanted) and the board shows the hint.
+// The review round and the review list: PracticeReview.h; the game says whether the problem in
+// play is missed, its text as dealt, and deals a given one.
 //
 // One look for both games: an aqua toolbar of 38 with 退出 at its right, a band of 184 below it
 // whose controls keep their places across the width of a 392-wide design, and the centre under
@@ -35,6 +37,7 @@ class QVBoxLayout;
 class TLabelRow;
 class TMultiColorLabel;
 class TPracticeModes;
+class TPracticeReview;
 class TSkinButton;
 class TSkinListBox;
 class TSkinPanel;
@@ -72,6 +75,7 @@ public:
     TSkinPicture *imgBG;
     TSkinPanel *pnlTopToolbar;
     TSkinButton *btnBack;
+    TSkinButton *btnReview;
     TSkinPanel *pnlTop;
     TSkinPanel *pnlTitle;
     TSkinPicture *imgTitle;
@@ -136,6 +140,13 @@ protected:
     virtual void clearCounters() = 0;
     // 退出: the board goes; the next visit builds another.
     virtual void releaseBoard() = 0;
+    // The problem in play was worked on and is not solved.
+    virtual bool problemMissed() const = 0;
+    // The game's text of the problem in play as it was dealt, its mode included.
+    virtual std::string problemKey() const = 0;
+    // Deals the problem of `key` exactly as it was dealt, counted as a deal; false when the
+    // game cannot (then nothing is dealt).
+    virtual bool dealGivenProblem(const std::string &key) = 0;
     // An answer line as a screen reader should say it.
     virtual std::string spokenAnswer(const std::string &line) const { return line; }
 
@@ -167,6 +178,7 @@ protected:
 
 private slots:
     void btnBackClick();
+    void btnReviewClick();
     void btnSetupClick();
     void btnSetupOKClick();
     void btnSetupCancelClick();
@@ -175,6 +187,9 @@ private slots:
 
 private:
     void buildToolbar();
+    void dealNext();
+    // The problem in play is left: a missed one goes on the review list.
+    void leaveProblem();
     void buildTop(const TPracticeLook &look);
     void buildCenter(const TPracticeLook &look);
     void showBoard(bool shown);
@@ -192,4 +207,5 @@ private:
     std::vector<TBoxPlace> FSetupPlaces;
     TTapShield *FBoardShield;
     std::unique_ptr<TPracticeModes> FModes;
+    TPracticeReview *FReview;
 };

@@ -28,6 +28,8 @@ void TPuzzleInPlay::deal()
     setCanPlay(true);
     FSecondsRunning = true;
     FUnsolved = true;
+    FWorkedOn = false;
+    FSolved = false;
 }
 
 void TPuzzleInPlay::setCanPlay(bool open)
@@ -44,7 +46,9 @@ TSumVerdict TPuzzleInPlay::push(int position)
     if (!isOpen() || !inPlay(position))
         return TSumVerdict::None;
     FPuzzle.selectCard(position);
+    FWorkedOn = true;
     if (sum() == target()) {
+        FSolved = true;
         FVerdict = TSumVerdict::Right;
         FSecondsRunning = false;
         FUnsolved = false;
@@ -78,6 +82,7 @@ std::vector<std::string> TPuzzleInPlay::showAnswers()
     endVerdict();
     FSecondsRunning = false;
     FUnsolved = false;
+    FWorkedOn = true;
     setCanPlay(false);
     return answers();
 }

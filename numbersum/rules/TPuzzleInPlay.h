@@ -38,6 +38,9 @@ public:
     std::string spokenPuzzle() const;
     // Whether the puzzle takes taps on its cards.
     bool isOpen() const { return FPuzzle.canplay; }
+    // Worked on (a push, a hint, a wrong verdict, the answers looked at) and not solved: a
+    // puzzle to come back in review once it is left.
+    bool missed() const { return FWorkedOn && !FSolved; }
     TSumVerdict verdict() const { return FVerdict; }
     // Whether the verdicts sound.
     bool soundOn() const { return FPuzzle.isPlayVoice; }
@@ -86,7 +89,11 @@ public:
     // Dealt, solved and running seconds since the practice day was last booked.
     TDayTally &unbookedDay() { return FDay; }
     // One more hint shown, in the day's tally.
-    void countHint() { growCounter(FDay.hints); }
+    void countHint()
+    {
+        growCounter(FDay.hints);
+        FWorkedOn = true;
+    }
 
 private:
     // Opens the puzzle with every card released, or closes it keeping what is pushed.
@@ -99,4 +106,6 @@ private:
     TSumVerdict FVerdict = TSumVerdict::None;
     bool FSecondsRunning = false;
     bool FUnsolved = false; // dealt, not solved, answers not shown
+    bool FWorkedOn = false;
+    bool FSolved = false;
 };

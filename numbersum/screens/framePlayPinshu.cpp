@@ -1,6 +1,7 @@
 #include "framePlayPinshu.h"
 
 #include "uFramePinshu.h"
+#include "ReviewPuzzle.h"
 #include "StoreWrite.h"
 #include "PracticeModes.h"
 #include "ProgressOpening.h"
@@ -145,6 +146,19 @@ void TPlayPinshuFrame::dealProblem()
     FPlay->deal();
     if (FFramePinshu)
         FFramePinshu->newPlay();
+}
+
+bool TPlayPinshuFrame::problemMissed() const { return FPlay->missed(); }
+
+std::string TPlayPinshuFrame::problemKey() const { return reviewKeySum(*FPlay); }
+
+bool TPlayPinshuFrame::dealGivenProblem(const std::string &key)
+{
+    if (!FPlay->dealGiven(key))
+        return false;
+    if (FFramePinshu)
+        FFramePinshu->newPlay();
+    return true;
 }
 
 void TPlayPinshuFrame::tickSecond(bool inFront) { FPlay->tickSecond(inFront); }

@@ -66,6 +66,9 @@ protected:
     TDayTally &unbookedDay() override;
     void findAnswers() override;
     void hintWanted() override;
+    bool problemMissed() const override;
+    std::string problemKey() const override;
+    bool dealGivenProblem(const std::string &key) override;
     void setupTapped() override { showSetup(); }
     void setupOpening() override;
     void setupClosed() override;

@@ -102,6 +102,8 @@ void THandInPlay::dealNewHand(TRandomSource& random)
     cards.deal(random);
     countDealt(FHistory, FDay);
     FHandOpen = true;
+    FWorkedOn = false;
+    FSolved = false;
     initPlay();
 }
 
@@ -164,6 +166,7 @@ TTapAnswer THandInPlay::tapCard(int slot)
 
     switch (cards.AbcCount) {
     case 0:
+        FWorkedOn = true;
         cards.abc1 = card.CardNumber();
         FStepText = std::to_string(card.CardNumber());
         cards.AbcCount = 1;
@@ -222,6 +225,7 @@ TTapAnswer THandInPlay::chkResult(int ical)
     const bool solved = TCards::chkright(ical);
     if (solved) {
         countSolved(FHistory, FDay);
+        FSolved = true;
         FHandOpen = false;
         cards.canplay = false;
     }
@@ -245,6 +249,7 @@ TTapAnswer THandInPlay::tapOperator(int code)
     TCards& cards = table();
     switch (cards.AbcCount) {
     case 1:
+        FWorkedOn = true;
         cards.AbcCount = 2;
         cards.abc2 = code;
         FStepText += TCards::ch(code);
@@ -271,6 +276,7 @@ void THandInPlay::undo()
 
 void THandInPlay::lockForAnswers()
 {
+    FWorkedOn = true;
     table().showGrayAll();
     FUndoAvailable = false;
     FHandOpen = false;

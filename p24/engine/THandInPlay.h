@@ -86,6 +86,7 @@ public:
     {
         growCounter(FHistory.hints);
         growCounter(FDay.hints);
+        FWorkedOn = true;
     }
 
     // A tap on the card in `slot` (0 to 5) and on the operator `code` (1 to 4).
@@ -105,6 +106,9 @@ public:
     const std::string& lastStep() const { return FLastStep; }
     // Dealt and neither solved nor given up by showing the answers.
     bool isOpen() const { return FHandOpen; }
+    // Worked on (a pick, an operator, a step, a hint, a wrong last step, the answers looked at)
+    // and not solved: a hand to come back in review once it is left.
+    bool missed() const { return FWorkedOn && !FSolved; }
     // The operator shown as chosen, 0 when none is.
     int chosenOperator() const { return FChosenOperator; }
     bool undoAvailable() const { return FUndoAvailable; }
@@ -136,4 +140,6 @@ private:
     int FChosenOperator = 0;
     bool FUndoAvailable = false;
     bool FHandOpen = false;
+    bool FWorkedOn = false;
+    bool FSolved = false;
 };

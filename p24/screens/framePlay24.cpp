@@ -1,5 +1,6 @@
 #include "framePlay24.h"
 
+#include "ReviewHand24.h"
 #include "THandInPlay.h"
 #include "UntPcards.h"
 #include "uFrame24.h"
@@ -273,6 +274,12 @@ void TPlay24Frame::findAnswers()
     FCards->showresult(FCards->cardcount, answerList);
     FFrame24->showGuide(nextProblemWords(), false); // said as the answers are put away
 }
+
+bool TPlay24Frame::problemMissed() const { return FCards && FHand->missed(); }
+
+std::string TPlay24Frame::problemKey() const { return FCards ? reviewKey24(*FCards) : std::string(); }
+
+bool TPlay24Frame::dealGivenProblem(const std::string &key) { return FFrame24 && FFrame24->replay(key); }
 
 // A finished hand has no next step: the guide says what comes next instead.
 void TPlay24Frame::hintWanted()

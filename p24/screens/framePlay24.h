@@ -73,6 +73,9 @@ protected:
     TDayTally &unbookedDay() override;
     void findAnswers() override;
     void hintWanted() override;
+    bool problemMissed() const override;
+    std::string problemKey() const override;
+    bool dealGivenProblem(const std::string &key) override;
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;

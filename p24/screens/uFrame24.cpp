@@ -217,8 +217,21 @@ bool TFrame24::hasCards() const { return FHand && FHand->cards(); }
 // Counted as dealt, dealt and put on the table.
 void TFrame24::newPlay()
 {
-    FGuide->clear();
     FHand->dealNewHand(random());
+    showDealtHand();
+}
+
+bool TFrame24::replay(std::string_view key)
+{
+    if (!FHand->dealGivenHand(key))
+        return false;
+    showDealtHand();
+    return true;
+}
+
+void TFrame24::showDealtHand()
+{
+    FGuide->clear();
     drawHand();
     // A screen arriving says its cards with its name (its arrival text).
     if (!insideArrivingScreen(this) && !insideChangingScreen(this))

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string_view>
 
 class TBoardGuide;
 class TMultiColorLabel;
@@ -48,6 +49,9 @@ public:
 
     void Load() {}
     void newPlay();
+    // Deals the hand of `key` exactly as it was dealt (see THandInPlay::dealGivenHand); false,
+    // and nothing dealt, when the key is not a hand of the game.
+    bool replay(std::string_view key);
     // Draws the chosen operator's overlay, none without a hand.
     void initOp();
     // Draws what the hand says besides the cards: operators, step lines, the undo button.
@@ -109,6 +113,8 @@ protected:
 
 private:
     bool hasCards() const;
+    // The hand just dealt: drawn, and said unless the screen arriving says it.
+    void showDealtHand();
     void showAnswer(const TTapAnswer &answer);
     void showMsg(const QString &text);
     QString pickedText() const;
