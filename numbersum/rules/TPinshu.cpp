@@ -29,13 +29,8 @@ void TPinshu::initCards()
         cardselected[static_cast<std::size_t>(i)] = 0;
     }
 
-    int parts = 0;
-    switch (fCardNum) {
-    case 6: parts = 3 + FRandom->uniform(3); break;
-    case 5: parts = 3 + FRandom->uniform(2); break;
-    case 4: parts = 2 + FRandom->uniform(2); break;
-    default: break;
-    }
+    const TPinshuParts range = pinshuParts(fCardNum);
+    const int parts = range.most > 0 ? range.fewest + FRandom->uniform(range.most - range.fewest + 1) : 0;
 
     getNorepeatArr(parts, 0, fCardNum - 1);
     fSumNum = 0;
@@ -91,6 +86,16 @@ std::string spokenSum(const std::string &line)
     return spoken;
 }
 
+TPinshuParts pinshuParts(int cardNum)
+{
+    switch (cardNum) {
+    case 6: return {3, 5};
+    case 5: return {3, 4};
+    case 4: return {2, 3};
+    default: return {};
+    }
+}
+
 namespace {
 constexpr TPinshuLevel kLevels[] = {
     {4, 1, 9, 10, 20},
@@ -118,4 +123,16 @@ bool applyPinshuLevel(TPinshu &puzzle, int difficulty)
     puzzle.setMinSum(level->minSum);
     puzzle.setMinNum(level->minNum);
     return true;
+}
+
+int pinshuLevelOf(const TPinshu &puzzle)
+{
+    for (int level = 1; level <= 4; ++level) {
+        const TPinshuLevel &set = *pinshuLevel(level);
+        if (set.cardNum == puzzle.CardNum() && set.minNum == puzzle.MinNum()
+            && set.maxNum == puzzle.MaxNum() && set.minSum == puzzle.MinSum()
+            && set.maxSum == puzzle.MaxSum())
+            return level;
+    }
+    return 0;
 }

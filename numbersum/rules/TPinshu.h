@@ -82,6 +82,14 @@ void findAnswers(const TPinshu &puzzle, std::vector<std::string> &answerList);
 // An answer line as read aloud: "2+8" says "2加8".
 std::string spokenSum(const std::string &line);
 
+// How many cards a deal of `cardNum` cards adds up to its target: `fewest` to `most`; none
+// (both 0) for a count the deal does not make.
+struct TPinshuParts {
+    int fewest = 0;
+    int most = 0;
+};
+TPinshuParts pinshuParts(int cardNum);
+
 // The parameters of one level.
 struct TPinshuLevel {
     int cardNum;
@@ -96,3 +104,5 @@ const TPinshuLevel *pinshuLevel(int difficulty);
 // Writes the parameters of `difficulty` into the puzzle; any other level changes nothing.
 // Returns whether the level exists.
 bool applyPinshuLevel(TPinshu &puzzle, int difficulty);
+// The level whose parameters are set on the puzzle; 0 when they are no level's.
+int pinshuLevelOf(const TPinshu &puzzle);

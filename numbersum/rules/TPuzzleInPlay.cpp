@@ -1,6 +1,9 @@
 #include "TPuzzleInPlay.h"
 
 #include "ProblemCounting.h"
+#include "ReviewPuzzle.h"
+
+#include <optional>
 
 TPuzzleInPlay::TPuzzleInPlay(TPinshu &puzzle, THistory24 &history)
     : FPuzzle(puzzle), FHistory(history)
@@ -24,6 +27,28 @@ void TPuzzleInPlay::deal()
     FVerdict = TSumVerdict::None;
     applyPinshuLevel(FPuzzle, FPuzzle.difficulty);
     FPuzzle.dealWithinBounds();
+    FLevel = pinshuLevelOf(FPuzzle);
+    dealt();
+}
+
+bool TPuzzleInPlay::dealGiven(std::string_view key)
+{
+    const std::optional<TReviewPuzzle> given = readReviewKeySum(key);
+    if (!given)
+        return false;
+    FVerdict = TSumVerdict::None;
+    applyPinshuLevel(FPuzzle, given->level);
+    for (std::size_t position = 0; position < given->cards.size(); ++position)
+        FPuzzle.setCard(static_cast<int>(position), given->cards[position]);
+    FPuzzle.setSumNum(given->target);
+    FLevel = given->level;
+    dealt();
+    return true;
+}
+
+// A puzzle is on the board: counted, open with nothing pushed, its seconds from 0.
+void TPuzzleInPlay::dealt()
+{
     countDealt(FHistory, FDay);
     setCanPlay(true);
     FSecondsRunning = true;
@@ -109,8 +134,16 @@ std::string TPuzzleInPlay::spokenPuzzle() const
 {
     if (cardCount() <= 0)
         return {};
-    std::string text = "目标" + std::to_string(target()) + "：";
+    std::vector<int> cards;
     for (int position = 0; position < cardCount(); ++position)
-        text += (position ? "、" : "") + std::to_string(card(position));
+        cards.push_back(card(position));
+    return spokenSumPuzzle(target(), cards);
+}
+
+std::string spokenSumPuzzle(int target, const std::vector<int> &cards)
+{
+    std::string text = "目标" + std::to_string(target) + "：";
+    for (std::size_t position = 0; position < cards.size(); ++position)
+        text += (position ? "、" : "") + std::to_string(cards[position]);
     return text;
 }

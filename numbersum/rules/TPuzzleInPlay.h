@@ -14,6 +14,7 @@
 #include "TPinshu.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The verdict whose display runs; None while no verdict is on show.
@@ -34,6 +35,8 @@ public:
     int target() const { return FPuzzle.SumNum(); }
     // The sum of the pushed cards.
     int sum() const { return FPuzzle.totalNum(); }
+    // The level the puzzle in play was dealt at; 0 before a deal.
+    int level() const { return FLevel; }
     // The puzzle as it is read aloud: "目标30：2、3、1、9、12、8"; empty before a deal.
     std::string spokenPuzzle() const;
     // Whether the puzzle takes taps on its cards.
@@ -57,6 +60,10 @@ public:
     // parameters of the chosen level (a level outside the table keeps those in force), opened
     // with nothing pushed, and its seconds start from 0.
     void deal();
+    // The puzzle of a review key (see ReviewPuzzle.h), exactly as it was dealt, at its level:
+    // counted and opened as deal() does. The next deal() is at the chosen level again. False,
+    // and nothing changed, for a key that is not a valid puzzle.
+    bool dealGiven(std::string_view key);
 
     // A tap pushes the card at `position` of an open puzzle; the verdict this tap decides:
     // Right when the sum reaches the target (the puzzle closes, its seconds stop and the solve
@@ -96,6 +103,7 @@ public:
     }
 
 private:
+    void dealt();
     // Opens the puzzle with every card released, or closes it keeping what is pushed.
     void setCanPlay(bool open);
     bool inPlay(int position) const { return position >= 0 && position < cardCount(); }
@@ -108,4 +116,8 @@ private:
     bool FUnsolved = false; // dealt, not solved, answers not shown
     bool FWorkedOn = false;
     bool FSolved = false;
+    int FLevel = 0;
 };
+
+// A puzzle as it is read aloud: "目标30：2、3、1、9、12、8".
+std::string spokenSumPuzzle(int target, const std::vector<int> &cards);

@@ -33,6 +33,9 @@ struct TConfirmedOptions {
 };
 TConfirmedOptions confirmRule(const TOptionBoxes& checked);
 
+// Whether some setting of the boxes, on entering or on confirming, deals by `rule`.
+bool isDealRule(const TDealRule& rule);
+
 // Gives the card set the rule's card count and highest rank; the caller binds the result
 // slots again with cardinit.
 void applyDealRule(TCards& cards, const TDealRule& rule);

@@ -1,7 +1,9 @@
 #include "THandInPlay.h"
 
 #include "ProblemCounting.h"
+#include "ReviewHand24.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <string>
@@ -61,6 +63,12 @@ std::string operatorWord(int code)
     return code >= OpAdd && code <= OpDivide ? words[code - OpAdd] : std::string();
 }
 
+std::string suitWord(int suit)
+{
+    static const char* const words[] = {"黑桃", "红桃", "梅花", "方块"};
+    return suit >= 0 && suit < 4 ? words[suit] : std::string();
+}
+
 std::string spokenSigns(const std::string& text)
 {
     static const std::pair<std::string, std::string> signs[] = {
@@ -100,6 +108,22 @@ void THandInPlay::dealNewHand(TRandomSource& random)
 {
     TCards& cards = table();
     cards.deal(random);
+    startHand();
+}
+
+bool THandInPlay::dealGivenHand(std::string_view key)
+{
+    const std::optional<TReviewHand24> given = readReviewKey24(key);
+    if (!given)
+        return false;
+    table().dealHand(given->rule.cardcount, given->rule.maxCardNumber, given->cards);
+    startHand();
+    return true;
+}
+
+// A hand just dealt: counted, open, untouched, on the table.
+void THandInPlay::startHand()
+{
     countDealt(FHistory, FDay);
     FHandOpen = true;
     FWorkedOn = false;

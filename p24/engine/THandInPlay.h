@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the board's message strip says after a tap.
@@ -26,6 +27,9 @@ std::string messageText(TBoardMessage message);
 std::string spokenSigns(const std::string& text);
 // The spoken name of the operator `code` (1 to 4): 加, 减, 乘 or 除; empty outside 1..4.
 std::string operatorWord(int code);
+// The spoken name of the suit `suit` (0 to 3, card-picture order): 黑桃, 红桃, 梅花 or 方块;
+// empty outside 0..3.
+std::string suitWord(int suit);
 
 // What a tap did to the hand, besides what the cards show themselves.
 enum class TTapVerdict {
@@ -75,6 +79,12 @@ public:
 
     // A new hand: counted as dealt, dealt from `random`, put on the table, its seconds from 0.
     void dealNewHand(TRandomSource& random);
+    // The hand of a review key (see ReviewHand24.h), exactly as it was dealt: counted as dealt,
+    // put on the table, its seconds from 0, as a new hand. The table switches to the key's mode
+    // (card count, highest rank, result slots) and stays in it: before the next dealNewHand the
+    // caller puts its own deal rule back (applyDealRule, then cardinit), as when the options
+    // change. False, and nothing changed, for a key that is not a valid hand.
+    bool dealGivenHand(std::string_view key);
     // One more second on the current problem; the day's tally counts it while the hand is open
     // (dealt, not solved, answers not shown) and the child sees it (`onScreen`).
     void tick(bool onScreen);
@@ -126,6 +136,7 @@ public:
 
 private:
     TCards& table() const;
+    void startHand();
     void initPlay();
     void endStep(bool used);
     void putResult(int line, int slot, int result);

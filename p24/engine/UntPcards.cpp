@@ -54,15 +54,7 @@ void TAcard::LockCard()
 
 void TCards::cardinit(TCardBoard& aparentFrame)
 {
-    if (cardcount == 4) {
-        tmp1position = 2;
-        tmp2position = 5;
-        tmp3position = -1;
-    } else {
-        tmp1position = 3;
-        tmp2position = 4;
-        tmp3position = 5;
-    }
+    setResultSlots();
     if (!FCards.empty())
         return;
 
@@ -81,6 +73,19 @@ void TCards::cardinit(TCardBoard& aparentFrame)
         card.setCardState(CardStateClosed);
         // A back chosen before binding must not leave the new cards showing face 0 when hidden.
         card.setBackIndex(FCardBackIndex);
+    }
+}
+
+void TCards::setResultSlots()
+{
+    if (cardcount == 4) {
+        tmp1position = 2;
+        tmp2position = 5;
+        tmp3position = -1;
+    } else {
+        tmp1position = 3;
+        tmp2position = 4;
+        tmp3position = 5;
     }
 }
 
@@ -166,41 +171,95 @@ int TCards::dealtSlot(int p) const
     return (cardcount == 4 && slot > 1) ? slot + 1 : slot;
 }
 
+// Outside these modes a draw would overrun the hand or never find a solvable one.
+void TCards::checkDealMode(const char* caller, int icardcount, int imaxCardNumber) const
+{
+    const std::string who = std::string("TCards::") + caller;
+    if (icardcount != 3 && icardcount != 4)
+        throw std::invalid_argument(who + ": cardcount must be 3 or 4, got " + std::to_string(icardcount));
+    if (imaxCardNumber < 9 || imaxCardNumber > RanksPerSuit)
+        throw std::invalid_argument(who + ": maxCardNumber must be 9 to 13, got "
+                                    + std::to_string(imaxCardNumber));
+    if (FCards.empty())
+        throw std::logic_error(who + ": the cards are not bound to a board yet (cardinit)");
+}
+
 void TCards::deal(TRandomSource& random)
 {
-    // Outside these ranges the draw would overrun the hand or never find a
-    // solvable one.
-    if (cardcount != 3 && cardcount != 4)
-        throw std::invalid_argument("TCards::deal: cardcount must be 3 or 4, got " + std::to_string(cardcount));
-    if (maxCardNumber < 9 || maxCardNumber > RanksPerSuit)
-        throw std::invalid_argument("TCards::deal: maxCardNumber must be 9 to 13, got "
-                                    + std::to_string(maxCardNumber));
-    if (FCards.empty())
-        throw std::logic_error("TCards::deal: the cards are not bound to a board yet (cardinit)");
+    checkDealMode("deal", cardcount, maxCardNumber);
 
     random.reseedFromClock();
     canplay = true;
     cardclear();
 
-    std::array<int, 5> drawn{}; // deck number (0..51) of the card at each position
+    std::array<TDeckCard, 5> dealt{}; // the card at each position, index 0 unused
     do {
         for (int p = 1; p <= cardcount; ++p) {
-            int d = 0;
+            TDeckCard card;
             do {
-                d = random.uniform(DeckSize);
-            } while (d % RanksPerSuit + 1 > maxCardNumber
-                     || std::find(drawn.begin() + 1, drawn.begin() + p, d) != drawn.begin() + p);
-            CardTempNum[static_cast<std::size_t>(p)] = d % RanksPerSuit + 1;
-            drawn[static_cast<std::size_t>(p)] = d;
+                const int d = random.uniform(DeckSize);
+                card = {d / RanksPerSuit, d % RanksPerSuit + 1};
+            } while (card.rank > maxCardNumber
+                     || std::find(dealt.begin() + 1, dealt.begin() + p, card) != dealt.begin() + p);
+            CardTempNum[static_cast<std::size_t>(p)] = card.rank;
+            dealt[static_cast<std::size_t>(p)] = card;
         }
     } while (!chkCanP24(cardcount));
+    putDealt(dealt);
+}
 
+void TCards::dealHand(int icardcount, int imaxCardNumber, const std::vector<TDeckCard>& hand)
+{
+    checkDealMode("dealHand", icardcount, imaxCardNumber);
+    if (static_cast<int>(hand.size()) != icardcount)
+        throw std::invalid_argument("TCards::dealHand: " + std::to_string(hand.size())
+                                    + " cards given for a hand of " + std::to_string(icardcount));
+    for (const TDeckCard& card : hand) {
+        if (card.suit < 0 || card.suit > 3 || card.rank < 1 || card.rank > imaxCardNumber)
+            throw std::invalid_argument("TCards::dealHand: no card of suit " + std::to_string(card.suit)
+                                        + " and rank " + std::to_string(card.rank) + " in this deal");
+    }
+
+    cardcount = icardcount;
+    maxCardNumber = imaxCardNumber;
+    setResultSlots();
+    canplay = true;
+    cardclear();
+    CardTempNum = {};
+    std::array<TDeckCard, 5> dealt{};
+    for (int p = 1; p <= cardcount; ++p) {
+        dealt[static_cast<std::size_t>(p)] = hand[static_cast<std::size_t>(p - 1)];
+        CardTempNum[static_cast<std::size_t>(p)] = hand[static_cast<std::size_t>(p - 1)].rank;
+    }
+    putDealt(dealt);
+}
+
+// The dealt cards go to their slots; the result slots wait face down.
+void TCards::putDealt(const std::array<TDeckCard, 5>& dealt)
+{
     for (TAcard& card : FCards)
         card.setCardSuit(FCardBackIndex);
     for (int p = 1; p <= cardcount; ++p) {
         TAcard& card = getCard(dealtSlot(p));
-        card.setCardNumber(CardTempNum[static_cast<std::size_t>(p)]);
-        card.setCardSuit(drawn[static_cast<std::size_t>(p)] / RanksPerSuit);
+        card.setCardNumber(dealt[static_cast<std::size_t>(p)].rank);
+        card.setCardSuit(dealt[static_cast<std::size_t>(p)].suit);
     }
     hideTmpCards();
+}
+
+std::vector<TDeckCard> TCards::dealtHand() const
+{
+    if ((cardcount != 3 && cardcount != 4) || FCards.empty())
+        return {};
+    std::vector<TDeckCard> hand;
+    for (int p = 1; p <= cardcount; ++p) {
+        const TAcard& card = getCard(dealtSlot(p));
+        const int rank = CardTempNum[static_cast<std::size_t>(p)];
+        // A cleared table keeps the last numbers in CardTempNum but not on its cards.
+        if (card.CardSuit() < 0 || card.CardSuit() >= BlankFaceIndex || rank < 1
+            || card.CardNumber() != rank)
+            return {};
+        hand.push_back({card.CardSuit(), rank});
+    }
+    return hand;
 }

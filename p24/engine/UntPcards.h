@@ -26,6 +26,15 @@ inline constexpr int OpDivide = 4;
 // What `tryit` returns for a step the rules do not allow.
 inline constexpr int InvalidStep = 999;
 
+// A card of the deck: its suit 0 to 3 in card-picture order (spade, heart, club, diamond) and
+// its rank 1 to 13.
+struct TDeckCard {
+    int suit = 0;
+    int rank = 0;
+
+    bool operator==(const TDeckCard&) const = default;
+};
+
 // One card slot of the board. The card keeps its number, face and state and
 // shows them on the panel it is bound to; the panel belongs to the board.
 class TAcard {
@@ -101,6 +110,13 @@ public:
     // hand is solvable. Requires cardcount 3 or 4 and maxCardNumber 9 to 13
     // (std::invalid_argument otherwise), and a bound board.
     void deal(TRandomSource& random);
+    // Puts `hand` on the table in the mode `icardcount` cards up to `imaxCardNumber`, as `deal`
+    // would have dealt it: the cards in dealt order, result slots set for the count. Throws,
+    // changing nothing, when the mode is not one `deal` takes, the hand does not fit it (size,
+    // suits, ranks) or the set is not bound. Whether the hand can make 24 is not checked.
+    void dealHand(int icardcount, int imaxCardNumber, const std::vector<TDeckCard>& hand);
+    // The hand on the table in dealt order; empty when no hand is dealt (or it was cleared).
+    std::vector<TDeckCard> dealtHand() const;
 
     // Solver. Values are non-negative; a refused step yields InvalidStep.
     int tryit(int x, int m, int y) const;
@@ -137,6 +153,9 @@ public:
 
 private:
     bool multiplicationTableMode() const { return maxCardNumber <= 9; }
+    void setResultSlots();
+    void checkDealMode(const char* caller, int icardcount, int imaxCardNumber) const;
+    void putDealt(const std::array<TDeckCard, 5>& dealt);
 
     std::vector<TAcard> FCards;
     int FCardBackIndex = FirstCardBackIndex;

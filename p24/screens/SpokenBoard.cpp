@@ -6,16 +6,14 @@
 #include <QStringList>
 
 namespace {
-// Suit names in card-picture order (spade, heart, club, diamond).
-const QString kSuitNames[] = {QStringLiteral("黑桃"), QStringLiteral("红桃"),
-                              QStringLiteral("梅花"), QStringLiteral("方块")};
-
 bool faceDown(const TShownCard &card)
 {
     return card.picture >= FirstCardBackIndex || card.number.isEmpty();
 }
 
 bool suitFace(const TShownCard &card) { return card.picture >= 0 && card.picture < BlankFaceIndex; }
+
+QString suitName(const TShownCard &card) { return QString::fromStdString(suitWord(card.picture)); }
 } // namespace
 
 QString cardBackWord() { return QStringLiteral("背面"); }
@@ -25,7 +23,7 @@ QString spokenCard(const TShownCard &card)
     if (faceDown(card))
         return QString();
     if (suitFace(card))
-        return kSuitNames[card.picture] + card.number;
+        return suitName(card) + card.number;
     return card.number;
 }
 
@@ -35,7 +33,7 @@ QString cardLayerName(const TShownCard &card, bool available, bool picked)
     if (faceDown(card))
         name = cardBackWord();
     else if (suitFace(card))
-        name = kSuitNames[card.picture] + QLatin1Char(' ') + card.number;
+        name = suitName(card) + QLatin1Char(' ') + card.number;
     else
         name = card.number;
     if (!available)

@@ -212,6 +212,7 @@ void TPlay24Frame::prepareBoard()
     hidePanels();
     pnlOK->hide();
     FCards = std::make_unique<TCards>();
+    FModeBeforeReview.reset();
     applyDealRule(*FCards, TDealRule{});
     FHand->setCards(FCards.get());
     FFrame24->setHand(FHand.get());
@@ -245,8 +246,22 @@ TOptionBoxes TPlay24Frame::checkedOptions() const
 
 const THistory24 &TPlay24Frame::counters() const { return FHand->counters(); }
 
-// The hand counts the deal and starts its seconds from 0.
-void TPlay24Frame::dealProblem() { FFrame24->newPlay(); }
+// The hand counts the deal and starts its seconds from 0. After a review hand, dealt in its
+// own mode, the mode in force before it comes back first.
+void TPlay24Frame::dealProblem()
+{
+    restoreModeAfterReview();
+    FFrame24->newPlay();
+}
+
+void TPlay24Frame::restoreModeAfterReview()
+{
+    if (!FModeBeforeReview)
+        return;
+    applyDealRule(*FCards, *FModeBeforeReview);
+    FCards->cardinit(*FFrame24);
+    FModeBeforeReview.reset();
+}
 
 void TPlay24Frame::tickSecond(bool inFront) { FHand->tick(inFront); }
 
@@ -279,7 +294,17 @@ bool TPlay24Frame::problemMissed() const { return FCards && FHand->missed(); }
 
 std::string TPlay24Frame::problemKey() const { return FCards ? reviewKey24(*FCards) : std::string(); }
 
-bool TPlay24Frame::dealGivenProblem(const std::string &key) { return FFrame24 && FFrame24->replay(key); }
+bool TPlay24Frame::dealGivenProblem(const std::string &key)
+{
+    if (!FFrame24)
+        return false;
+    const TDealRule inForce{FCards->cardcount, FCards->maxCardNumber};
+    if (!FFrame24->replay(key))
+        return false;
+    if (!FModeBeforeReview)
+        FModeBeforeReview = inForce;
+    return true;
+}
 
 // A finished hand has no next step: the guide says what comes next instead.
 void TPlay24Frame::hintWanted()
@@ -307,6 +332,7 @@ void TPlay24Frame::saveSetup(const std::string &path)
         chk3card->setEnabled(false);
         chkJQK->setEnabled(false);
     }
+    FModeBeforeReview.reset(); // the settings decide the mode from now on
     applyDealRule(*FCards, confirmed.deal);
     FCards->setCardBackIndex(imgSeleBack->imageIndex());
     FCards->playVoice = chkVoice->isChecked();

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -72,6 +73,7 @@ protected:
     void tickSecond(bool inFront) override;
     TDayTally &unbookedDay() override;
     void findAnswers() override;
+    void restoreModeAfterReview();
     void hintWanted() override;
     bool problemMissed() const override;
     std::string problemKey() const override;
@@ -93,6 +95,8 @@ private:
 
     QPointer<TFrame24> FFrame24;
     std::unique_ptr<TCards> FCards;
+    // The mode in force before a review hand dealt in its own; none outside a review hand.
+    std::optional<TDealRule> FModeBeforeReview;
     std::unique_ptr<THandInPlay> FHand;
 };
 
