@@ -8,9 +8,15 @@
 // in date order and at most the kept number of days; a day booked on a date
 // taken from the value reads back with the booking added, and every line
 // outside the game's section stays.
+// And as review lists: every hand read is one the store could have written, in
+// first-missed order and at most the limit; written back, a list reads back as
+// it was; a hand (the key, or a listed one) missed or solved on a date taken
+// from the value is written and reads back as the schedule left it; every line
+// outside the game's section stays.
 
 #include "IniFile.h"
 #include "TPracticeDays.h"
+#include "TReviewList.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,6 +29,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -125,7 +132,7 @@ void checkOnlyTheEntryChanged(const std::vector<Line>& before, const std::vector
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
 
-bool isDaysHeader(std::string_view text)
+bool isHeaderOf(std::string_view text, std::string_view section)
 {
     const size_t open = text.find('[');
     const size_t close = text.find(']');
@@ -135,32 +142,38 @@ bool isDaysHeader(std::string_view text)
     const size_t first = name.find_first_not_of(kBlanks);
     name = first == std::string_view::npos ? std::string_view() : name.substr(first);
     name = name.substr(0, name.find_last_not_of(kBlanks) + 1);
-    return sameIniName(name, practiceDaysSection(TPracticeGame::Points24));
+    return sameIniName(name, section);
 }
 
 bool isHeader(std::string_view text)
 {
     const size_t first = text.find_first_not_of(kBlanks);
-    return first != std::string_view::npos && text[first] == '[' && text.find(']') != std::string_view::npos;
+    return first != std::string_view::npos && text[first] == '['
+           && text.find(']') != std::string_view::npos;
 }
 
-// The lines of `bytes` outside its first "Days24" section (as the fuzzer's own
-// rough reading finds it; a line it cannot place it keeps).
-std::vector<std::string> linesOutsideDays(std::string_view bytes)
+// The lines of `bytes` outside its first `section` (as the fuzzer's own rough
+// reading finds it; a line it cannot place it keeps). A byte order mark belongs
+// to the file, not to its first line.
+std::vector<std::string> linesOutside(std::string_view bytes, std::string_view section)
 {
     std::vector<std::string> kept;
     bool inside = false;
     bool seen = false;
+    bool first = true;
     for (const Line& line : lines(bytes)) {
         std::string_view body = line.text;
-        if (kept.empty() && !seen && body.starts_with("\xEF\xBB\xBF"))
+        if (std::exchange(first, false) && body.starts_with("\xEF\xBB\xBF")) {
             body.remove_prefix(3);
+            if (body.empty())
+                continue; // no line: a file's mark left alone, or put on a line of its own
+        }
         if (isHeader(body)) {
-            inside = !seen && isDaysHeader(body);
+            inside = !seen && isHeaderOf(body, section);
             seen = seen || inside;
         }
         if (!inside)
-            kept.push_back(line.text);
+            kept.emplace_back(body);
     }
     return kept;
 }
@@ -216,8 +229,82 @@ void checkPracticeDays(const std::string& bytes, std::int32_t value)
                                                      std::int64_t{was->tally.dealt} + 1, INT32_MAX)
                                                           : 1)))
         fail("the booked day does not read back");
-    if (linesOutsideDays(bytes) != linesOutsideDays(readFile()))
+    const char* section = practiceDaysSection(TPracticeGame::Points24);
+    if (linesOutside(bytes, section) != linesOutside(readFile(), section))
         fail("a line outside the days changed");
+}
+
+bool anyHand(std::string_view hand)
+{
+    return !hand.empty();
+}
+
+void checkReviewList(const TReviewList& list)
+{
+    if (list.hands.size() > static_cast<size_t>(kReviewLimit) || list.learned < 0)
+        fail("a review list beyond its bounds");
+    for (size_t i = 0; i < list.hands.size(); ++i) {
+        const TReviewHand& hand = list.hands[i];
+        if (hand.hand.empty() || !hand.firstMissed.ok() || !hand.due.ok() || hand.misses < 1
+            || hand.box < 1 || hand.box > kReviewBoxes || hand.due < hand.firstMissed
+            || parsePracticeDayKey(practiceDayKey(hand.firstMissed)) != hand.firstMissed
+            || parsePracticeDayKey(practiceDayKey(hand.due)) != hand.due)
+            fail("a review hand the store could not have written");
+        if (i > 0 && hand.firstMissed < list.hands[i - 1].firstMissed)
+            fail("review hands out of first-missed order");
+    }
+}
+
+// Writes `list` for `game`; false when the store refuses the file. Every line
+// outside the game's section stays, and the list reads back as it was.
+bool writeAndReadBack(const std::string& bytes, TPracticeGame game, const TReviewList& list)
+{
+    const std::string path = gFile.string();
+    try {
+        writeReviewList(path, game, list);
+    } catch (const TStoreError&) {
+        return false; // a file in a state no write may touch
+    }
+    if (readReviewList(path, game, anyHand) != list)
+        fail("a written review list does not read back");
+    if (linesOutside(bytes, reviewSection(game)) != linesOutside(readFile(), reviewSection(game)))
+        fail("a line outside the review list changed");
+    return true;
+}
+
+void checkReviewLists(const std::string& bytes, const std::string& key, std::int32_t value)
+{
+    writeFile(bytes);
+    const std::string path = gFile.string();
+    const auto bits = static_cast<std::uint32_t>(value);
+    const TPracticeGame game = bits & 1 ? TPracticeGame::NumberSum : TPracticeGame::Points24;
+    TReviewList list = readReviewList(path, game, anyHand);
+    checkReviewList(list);
+    checkReviewList(readReviewList(path, game == TPracticeGame::Points24 ? TPracticeGame::NumberSum
+                                                                         : TPracticeGame::Points24,
+                                   anyHand));
+    if (!writeAndReadBack(bytes, game, list))
+        return;
+
+    const std::string written = readFile();
+    const std::string hand = list.hands.empty() || bits & 2
+                                 ? key
+                                 : list.hands[(bits >> 8) % list.hands.size()].hand;
+    const TDate today(std::chrono::sys_days(TDate{std::chrono::year(2000), std::chrono::January,
+                                                  std::chrono::day(1)})
+                      + std::chrono::days((bits >> 16) % 20000));
+    if (bits & 4)
+        reviewSolved(list, hand, today);
+    else
+        reviewMissed(list, hand, today);
+    try {
+        if (writeAndReadBack(written, game, list))
+            checkReviewList(list);
+    } catch (const std::invalid_argument&) {
+        // A key no store line could hold; the game never makes one.
+        if (readFile() != written)
+            fail("a refused review hand changed the file");
+    }
 }
 
 } // namespace
@@ -261,6 +348,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
 
     checkPracticeDays(before, value);
+    checkReviewLists(before, key, value);
     writeFile(before);
 
     try {

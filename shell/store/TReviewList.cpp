@@ -6,7 +6,10 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace chr = std::chrono;
 
@@ -14,7 +17,6 @@ namespace {
 
 constexpr std::array<int, kReviewBoxes - 1> kDaysToNextReview{1, 3, 7};
 constexpr char kLearnedKey[] = "learned";
-constexpr std::string_view kBlanks = " \t\r\v\f";
 
 auto byHand(const std::string &hand)
 {
@@ -86,18 +88,29 @@ void dropTheOldest(std::vector<TReviewHand> &hands)
         hands.erase(hands.begin(), hands.end() - kReviewLimit);
 }
 
-// A hand the store can write as a key and read back as it was: the line must stay one entry
-// line, and neither the other key of the section nor the blanks the reader trims may meet it.
-void checkStorableHand(std::string_view hand)
+// Whether `hand` can be a key of the section and read back as it is: one entry line that is no
+// comment or section, none of the blanks the reader trims at its ends, not the learned count.
+bool storableHand(std::string_view hand)
 {
-    const bool storable = !hand.empty() && hand.find_first_of("=\r\n") == std::string_view::npos
-                          && std::string_view("[;#").find(hand.front()) == std::string_view::npos
-                          && kBlanks.find(hand.front()) == std::string_view::npos
-                          && kBlanks.find(hand.back()) == std::string_view::npos
-                          && !sameIniName(hand, kLearnedKey);
-    if (!storable)
-        throw std::invalid_argument("a review hand the store cannot keep: \"" + std::string(hand)
-                                    + "\"");
+    constexpr std::string_view blanks = " \t\r\v\f";
+    return !hand.empty() && hand.find_first_of("=\r\n") == std::string_view::npos
+           && std::string_view("[;#").find(hand.front()) == std::string_view::npos
+           && blanks.find(hand.front()) == std::string_view::npos
+           && blanks.find(hand.back()) == std::string_view::npos && !sameIniName(hand, kLearnedKey);
+}
+
+// Refuses a hand the store cannot keep, and two hands the file would take for one key (they
+// differ in letter case only).
+void checkKeys(const std::vector<TReviewHand> &hands)
+{
+    for (auto hand = hands.begin(); hand != hands.end(); ++hand) {
+        const auto sameKey = [hand](const TReviewHand &other) {
+            return sameIniName(other.hand, hand->hand);
+        };
+        if (!storableHand(hand->hand) || std::any_of(hands.begin(), hand, sameKey))
+            throw std::invalid_argument("a review hand the store cannot keep: \""
+                                        + hand->hand + "\"");
+    }
 }
 
 } // namespace
@@ -162,7 +175,8 @@ TReviewList readReviewList(const std::string &path, TPracticeGame game,
             list.learned = wholeNumber(value).value_or(0);
             continue;
         }
-        if (key.empty() || !check(key))
+        // A key that could not be written again (a stray CR inside it) is no hand either.
+        if (!storableHand(key) || !check(key))
             continue;
         if (std::optional<TReviewHand> hand = parseReviewValue(std::move(key), value))
             list.hands.push_back(std::move(*hand));
@@ -174,12 +188,12 @@ TReviewList readReviewList(const std::string &path, TPracticeGame game,
 
 void writeReviewList(const std::string &path, TPracticeGame game, const TReviewList &list)
 {
+    checkKeys(list.hands);
     std::vector<TIniFile::TTextPair> entries;
-    for (const TReviewHand &hand : list.hands) {
-        checkStorableHand(hand.hand);
+    for (const TReviewHand &hand : list.hands)
         entries.emplace_back(hand.hand, reviewValue(hand));
-    }
-    if (!entries.empty() || list.learned != 0)
-        entries.emplace_back(kLearnedKey, std::to_string(list.learned));
+    // The section stays even for an empty list: a later section of the same name, which no read
+    // sees, must not come to light.
+    entries.emplace_back(kLearnedKey, std::to_string(list.learned));
     openStoreForWriting(path).write({.values = {}, .sections = {{reviewSection(game), entries}}});
 }

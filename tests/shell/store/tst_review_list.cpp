@@ -49,6 +49,7 @@ private slots:
     void dueHandsComeEarliestDueThenOldestFirst();
     void aRemovedHandLeavesOnlyItself();
     void aListReadsBackAsWritten();
+    void anEmptiedListKeepsItsSection();
     void aSectionInTheMiddleIsReplacedInPlace();
     void hostileLinesAreSkipped_data();
     void hostileLinesAreSkipped();
@@ -243,8 +244,7 @@ void TestReviewList::aRemovedHandLeavesOnlyItself()
     QCOMPARE(list, (TReviewList{{{"a", kDay, 1, 1, kDay}, {"c", kDay, 1, 1, kDay}}, 4}));
 }
 
-// Each game's list is a section of its own, one line a hand and the learned count; an empty
-// list takes its section away.
+// Each game's list is a section of its own, one line a hand and the learned count.
 void TestReviewList::aListReadsBackAsWritten()
 {
     putFile(configFile(), kOther);
@@ -264,9 +264,19 @@ void TestReviewList::aListReadsBackAsWritten()
     QCOMPARE(readReviewList(path(), TPracticeGame::Points24, anyHand), points);
     QCOMPARE(readReviewList(path(), TPracticeGame::NumberSum, anyHand), sums);
 
-    writeReviewList(path(), TPracticeGame::Points24, {});
-    QCOMPARE(fileBytes(configFile()), kOther + "[ReviewPs]\r\nlearned=2147483647\r\n");
+}
+
+// An emptied list keeps its section, so that a second section of that name (a hand-edited file)
+// stays unread.
+void TestReviewList::anEmptiedListKeepsItsSection()
+{
+    putFile(configFile(), "[Review24]\r\na=2026-12-17,1,1,2026-12-17\r\n"
+                          "[Review24]\r\nb=2026-12-17,1,1,2026-12-17\r\nlearned=9\r\n");
+    TReviewList list = readReviewList(path(), TPracticeGame::Points24, anyHand);
+    QVERIFY(removeReviewHand(list, "a"));
+    writeReviewList(path(), TPracticeGame::Points24, list);
     QCOMPARE(readReviewList(path(), TPracticeGame::Points24, anyHand), TReviewList{});
+    QVERIFY(fileBytes(configFile()).startsWith("[Review24]\r\nlearned=0\r\n[Review24]\r\n"));
 }
 
 void TestReviewList::aSectionInTheMiddleIsReplacedInPlace()
@@ -303,6 +313,7 @@ void TestReviewList::hostileLinesAreSkipped_data()
     QTest::newRow("inner blank") << QByteArray("h=2026-01-05, 1,1,2026-01-05");
     QTest::newRow("empty value") << QByteArray("h=");
     QTest::newRow("empty key") << QByteArray("=2026-01-05,1,1,2026-01-05");
+    QTest::newRow("a carriage return in the key") << QByteArray("4\r/13=2026-01-05,1,1,2026-01-05");
     QTest::newRow("control bytes") << QByteArray("h=2026-01-05,1\x01,1,2026-01-05");
 }
 
@@ -393,6 +404,7 @@ void TestReviewList::aHandThatIsNoSafeKeyIsRefused_data()
     QTest::newRow("a tab first") << QByteArray("\ta");
     QTest::newRow("a blank last") << QByteArray("a ");
     QTest::newRow("the learned count") << QByteArray("Learned");
+    QTest::newRow("another hand's key") << QByteArray("OK");
 }
 
 // The whole write is refused and the file stays as it was.
