@@ -1,5 +1,6 @@
 #include "ProgressReviewList.h"
 
+#include "PhraseLabel.h"
 #include "SkinAccessible.h"
 #include "SkinButton.h"
 #include "SkinTheme.h"
@@ -101,9 +102,15 @@ QWidget *TProgressReviewList::makeRow(const TReviewRow &row)
     hand->setWordWrap(true); // a long hand takes a second line rather than losing its end
     hand->setAccessibleName(reviewRowLine(row.spokenHand, row.words));
     // The hand's label reads the whole row; the smaller words only repeat it.
-    QLabel *missed =
-        rowLabel(ground, "lbReviewMissed", row.words.firstMissed + QStringLiteral("，") + row.words.misses,
-                 skinFont(13), TSkinPalette::SoftText);
+    // A narrow row breaks between the first miss and the count, never inside either.
+    auto *missed = new TPhraseLabel(ground);
+    missed->setObjectName(QStringLiteral("lbReviewMissed"));
+    missed->setFont(skinFont(13));
+    setTextColor(missed, TSkinPalette::SoftText);
+    missed->setPhrases({row.words.firstMissed + QStringLiteral("，"), row.words.misses});
+    QSizePolicy grows = missed->sizePolicy();
+    grows.setHeightForWidth(true);
+    missed->setSizePolicy(grows);
     QLabel *due = rowLabel(ground, "lbReviewDue", row.words.due, skinFont(13, QFont::Bold),
                            row.words.dueToday ? TSkinPalette::Coral : TSkinPalette::Blue);
     due->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
