@@ -168,10 +168,9 @@ void TProgressFrame::refresh()
     btnExport->setVisible(!FReviewShown);
     btnClearDays->setVisible(!FReviewShown);
     lboxReview->setVisible(FReviewShown);
+    refreshDays(); // the days stay current under the list: shownDays() reports them
     if (FReviewShown)
         refreshReview();
-    else
-        refreshDays();
 }
 
 void TProgressFrame::refreshDays()
@@ -273,6 +272,9 @@ void TProgressFrame::onRemoveAnswer(TMessageBoxFrame *box, TPracticeGame game,
         announce(lboxReview, QStringLiteral("这道题还在错题本里"));
         return;
     }
+    int row = 0;
+    while (row < lboxReview->count() && lboxReview->row(row).hand != hand)
+        ++row;
     // The store's list as it stands now, less the hand: a practice screen may have changed it.
     const bool written = guardedStoreWrite([this, game, &hand] {
         TReviewList list = storedReview(game);
@@ -280,6 +282,7 @@ void TProgressFrame::onRemoveAnswer(TMessageBoxFrame *box, TPracticeGame game,
             writeReviewList(history24->hisFile, game, list);
     });
     refresh();
+    lboxReview->focusRow(row); // the keyboard goes on where the removed row was
     if (written)
         announce(lboxReview, QStringLiteral("已从错题本移除"));
 }

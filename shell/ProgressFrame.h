@@ -4,8 +4,9 @@
 // minutes, and every day as a row of a table. It switches between the games, clears the shown
 // game's days after its own confirmation, and writes the days of both games to a CSV file for
 // a teacher. Its fourth choice, 错题本, shows the game's review list instead of the days, where a
-// parent may take a hand off the list after a confirmation. A practice screen opens it (ProgressOpening.h); the figures come from the store's
-// report (TProgressReport.h), the words from ProgressWording.h.
+// parent may take a hand off the list after a confirmation. A practice screen opens it
+// (ProgressOpening.h); the figures come from the store's report (TProgressReport.h) and review
+// list (TReviewList.h), the words from ProgressWording.h.
 
 #include "DesignLayout.h"
 #include "PhraseLabel.h"

@@ -3,6 +3,7 @@
 #include "PhraseLabel.h"
 #include "SkinAccessible.h"
 #include "SkinButton.h"
+#include "SkinFocus.h"
 #include "SkinTheme.h"
 
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QScroller>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +56,8 @@ TProgressReviewList::TProgressReviewList(QWidget *parent) : QScrollArea(parent)
     setPalette(look);
     viewport()->setAutoFillBackground(true);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    // Tab reaches only the rows in view: the keyboard scrolls the list to reach the others.
+    makeTabStop(this, /*pressable=*/false);
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
@@ -124,7 +129,8 @@ QWidget *TProgressReviewList::makeRow(const TReviewRow &row)
     remove->setLook(quiet);
     remove->setFixedSize(kRemoveWidth, kRemoveHeight);
     remove->setAccessibleName(QStringLiteral("移除 ") + row.spokenHand);
-    connect(remove, &TSkinButton::clicked, this, [this, hand = row.hand] { emit removeClicked(hand); });
+    connect(remove, &TSkinButton::clicked, this,
+            [this, hand = row.hand] { emit removeClicked(hand); });
 
     grid->addWidget(hand, 0, 0, 1, 2);
     grid->addWidget(missed, 1, 0);
@@ -150,4 +156,16 @@ QLabel *TProgressReviewList::handLabel(int index) const
 TSkinButton *TProgressReviewList::removeButton(int index) const
 {
     return FRowWidgets.at(size_t(index))->findChild<TSkinButton *>(QStringLiteral("btnRemove"));
+}
+
+void TProgressReviewList::focusRow(int index)
+{
+    if (FRows.empty()) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    widget()->layout()->activate(); // the new rows' places, to scroll to
+    TSkinButton *remove = removeButton(std::clamp(index, 0, count() - 1));
+    ensureWidgetVisible(remove);
+    remove->setFocus(Qt::OtherFocusReason);
 }

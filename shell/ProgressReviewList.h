@@ -39,6 +39,9 @@ public:
     // The row's hand label (its accessible name is the sentence) and its 移除 button.
     QLabel *handLabel(int index) const;
     TSkinButton *removeButton(int index) const;
+    // Moves focus to the 移除 button of the row at `index` (the last row when the list is shorter),
+    // scrolled into view; to the list when it is empty.
+    void focusRow(int index);
     // The text shown when the list is empty.
     QLabel *emptyLabel() const { return FEmpty; }
 

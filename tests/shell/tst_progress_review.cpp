@@ -11,6 +11,7 @@
 #include "ReviewWords.h"
 #include "ProgressDayList.h"
 #include "SkinButton.h"
+#include "SkinFocus.h"
 #include "SkinPanel.h"
 #include "SkinScreens.h"
 #include "TReviewList.h"
@@ -265,6 +266,8 @@ void tst_ProgressReview::removingAHandAsksAndKeepsTheRestOfTheStore()
     QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
     QCOMPARE(shownHands(), (QStringList{"♦10 ♣10 ♠4 ♥4", "♠5 ♥3 ♣2 ♦2"}));
     QCOMPARE(ProgressFrame->lbSummary->text(), QStringLiteral("24点错题本：已学会5题，还有2题要复习"));
+    // The keyboard goes on where the removed row was.
+    QCOMPARE(FApp->window().focusWidget(), static_cast<QWidget *>(list()->removeButton(1)));
 
     const QByteArray after = FApp->configBytes();
     QVERIFY(!after.contains("4/13:H1,H2,H3,H4"));
@@ -288,9 +291,12 @@ void tst_ProgressReview::removingAHandAsksAndKeepsTheRestOfTheStore()
 void tst_ProgressReview::longListsScrollAndEveryRowFitsThePhone()
 {
     QByteArray store = "[Review24]\r\n";
-    for (int hand = 0; hand < 29; ++hand)
-        store += reviewLine(qPrintable(QStringLiteral("4/13:S%1,H%2,C3,D4").arg(hand % 13 + 1).arg(hand / 13 + 1)),
-                            daysFromToday(-hand - 20), 99, 4, daysFromToday(hand % 7 - 3));
+    for (int hand = 0; hand < 29; ++hand) {
+        const QString cards =
+            QStringLiteral("4/13:S%1,H%2,C3,D4").arg(hand % 13 + 1).arg(hand / 13 + 1);
+        store += reviewLine(qPrintable(cards), daysFromToday(-hand - 20), 99, 4,
+                            daysFromToday(hand % 7 - 3));
+    }
     store += reviewLine("4/13:S10,H10,C10,D10,S11,H11,C11,D11,S12,H12,C12,D12",
                         daysFromToday(-300), 12345, 1, daysFromToday(0));
     writeStore(store);
@@ -299,6 +305,7 @@ void tst_ProgressReview::longListsScrollAndEveryRowFitsThePhone()
     QCOMPARE(list()->count(), 30);
     QTRY_VERIFY(list()->verticalScrollBar()->maximum() > 0);
     QTRY_COMPARE(list()->widget()->width(), list()->viewport()->width()); // beside the scroll bar
+    QVERIFY(tabStops(ProgressFrame).contains(list())); // the keyboard scrolls it
 
     QWidget *window = &FApp->window();
     const QRect view(list()->viewport()->mapTo(window, QPoint()), list()->viewport()->size());
