@@ -3,6 +3,7 @@
 #include "ProgressDayList.h"
 #include "ProgressExport.h"
 #include "ProgressWording.h"
+#include "ReviewWords.h"
 #include "StoreWrite.h"
 #include "TPracticeFrame.h"
 #include "uDM.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <algorithm>
+
 QPointer<TProgressFrame> ProgressFrame;
 
 namespace {
@@ -29,6 +32,7 @@ constexpr QSize kDesignSize(360, 733);
 constexpr QRect kChartRect(8, 196, 344, 268);
 constexpr QRect kListWithChart(8, 472, 344, 200);
 constexpr QRect kListAlone(8, 196, 344, 476);
+constexpr QRect kReviewList(8, 196, 344, 528); // down to the foot: the days' commands give way
 
 } // namespace
 
@@ -64,11 +68,12 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     btnDays7 = choiceButton(this, "btnDays7", QStringLiteral("7天"), 2, 16);
     btnDays14 = choiceButton(this, "btnDays14", QStringLiteral("14天"), 2, 16);
     btnDays30 = choiceButton(this, "btnDays30", QStringLiteral("30天"), 2, 16);
+    btnReview = choiceButton(this, "btnReview", QStringLiteral("错题本"), 2, 16);
     int column = 0;
-    for (TSkinButton *days : {btnDays7, btnDays14, btnDays30}) {
-        FLayout.place(days, QRect(12 + 114 * column++, 104, 108, 32));
+    for (TSkinButton *choice : {btnDays7, btnDays14, btnDays30, btnReview})
+        FLayout.place(choice, QRect(12 + 86 * column++, 104, 78, 32));
+    for (TSkinButton *days : {btnDays7, btnDays14, btnDays30})
         connect(days, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnDaysClick));
-    }
     btnDays7->setTag(7);
     btnDays14->setTag(14);
     btnDays30->setTag(30);
@@ -94,6 +99,12 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     lboxDays->setHeader(progressDayHeader());
     placeList();
 
+    lboxReview = new TProgressReviewList(this);
+    lboxReview->setObjectName(QStringLiteral("lboxReview"));
+    lboxReview->setAccessibleName(QStringLiteral("错题本"));
+    lboxReview->hide();
+    FLayout.place(lboxReview, kReviewList);
+
     btnExport =
         solidButton(this, "btnExport", QStringLiteral("导出表格"), TSkinPalette::DodgerBlue, 17);
     btnClearDays =
@@ -104,6 +115,9 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     connect(btnBack, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnBackClick));
     connect(btnGame24, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnGameClick));
     connect(btnGamePs, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnGameClick));
+    connect(btnReview, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnReviewClick));
+    connect(lboxReview, &TProgressReviewList::removeClicked, this,
+            guarded(this, &TProgressFrame::lboxReviewRemoveClick));
     connect(btnExport, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnExportClick));
     connect(btnClearDays, &TSkinButton::clicked, this, guarded(this, &TProgressFrame::btnClearDaysClick));
     resize(kDesignSize);
@@ -149,6 +163,18 @@ TReportedGame TProgressFrame::daysOf(TPracticeGame game)
 
 void TProgressFrame::refresh()
 {
+    pnlChart->setVisible(!FReviewShown && hasChart());
+    lboxDays->setVisible(!FReviewShown);
+    btnExport->setVisible(!FReviewShown);
+    btnClearDays->setVisible(!FReviewShown);
+    lboxReview->setVisible(FReviewShown);
+    refreshDays(); // the days stay current under the list: shownDays() reports them
+    if (FReviewShown)
+        refreshReview();
+}
+
+void TProgressFrame::refreshDays()
+{
     FReport = progressReport(daysOf(FGame), localToday(), FDayCount);
     lbSummary->setPhrases(progressSummaryPhrases(
         practiceGameName(FGame) + QStringLiteral("近%1天").arg(FDayCount), FReport));
@@ -158,15 +184,41 @@ void TProgressFrame::refresh()
     FBars.showDays(FReport.days);
 }
 
+TReviewList TProgressFrame::storedReview(TPracticeGame game) const
+{
+    return readReviewList(history24->hisFile, game, reviewWords(game).check);
+}
+
+void TProgressFrame::refreshReview()
+{
+    const TReviewList list = storedReview(FGame);
+    lbSummary->setPhrases(reviewSummaryPhrases(practiceGameName(FGame), list));
+    // What comes back first is on top: the earliest due, then the oldest missed.
+    std::vector<TReviewHand> hands = list.hands;
+    std::ranges::stable_sort(hands, {}, &TReviewHand::due);
+    const TReviewWords &words = reviewWords(FGame);
+    const TDate today = localToday();
+    std::vector<TReviewRow> rows;
+    for (const TReviewHand &hand : hands)
+        rows.push_back({hand.hand, words.shown(hand.hand), words.spoken(hand.hand),
+                        reviewRowWords(hand, today)});
+    lboxReview->setRows(rows);
+}
+
 void TProgressFrame::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
     guardEntry([this] {
+        const QString game = practiceGameName(FGame);
+        if (FReviewShown) {
+            announce(this, game + QStringLiteral("练习进度。")
+                               + reviewSummaryPhrases(game, storedReview(FGame)).join(QString()));
+            return;
+        }
         const TProgressReport week = progressReport(daysOf(FGame), localToday(), 7);
-        announce(this, progressSummary(practiceGameName(FGame) + QStringLiteral("练习进度。本周"),
-                                       week));
+        announce(this, progressSummary(game + QStringLiteral("练习进度。本周"), week));
     });
 }
 
@@ -190,7 +242,49 @@ void TProgressFrame::btnGameClick()
 void TProgressFrame::btnDaysClick()
 {
     FDayCount = static_cast<TSkinButton *>(sender())->tag();
+    FReviewShown = false;
     refresh();
+}
+
+void TProgressFrame::btnReviewClick()
+{
+    FReviewShown = true;
+    refresh();
+}
+
+void TProgressFrame::lboxReviewRemoveClick(const std::string &hand)
+{
+    auto *box = new TMessageBoxFrame(frmMain);
+    box->setTitle(QStringLiteral("请确认"));
+    box->setMessage(QStringLiteral("确定要把这道题移出错题本吗?"));
+    // The hand as the child saw it, so the parent knows which; a sentence a line.
+    box->setDetail(reviewWords(FGame).shown(hand) + QStringLiteral("\n移除后这道题不再复习。"));
+    box->setButtons({QStringLiteral("是"), QStringLiteral("不要移除")});
+    box->showBox(*frmMain, [this, game = FGame, hand](TMessageBoxFrame *answered) {
+        onRemoveAnswer(answered, game, hand);
+    });
+}
+
+void TProgressFrame::onRemoveAnswer(TMessageBoxFrame *box, TPracticeGame game,
+                                    const std::string &hand)
+{
+    if (box->modalResult() != QStringLiteral("是")) {
+        announce(lboxReview, QStringLiteral("这道题还在错题本里"));
+        return;
+    }
+    int row = 0;
+    while (row < lboxReview->count() && lboxReview->row(row).hand != hand)
+        ++row;
+    // The store's list as it stands now, less the hand: a practice screen may have changed it.
+    const bool written = guardedStoreWrite([this, game, &hand] {
+        TReviewList list = storedReview(game);
+        if (removeReviewHand(list, hand))
+            writeReviewList(history24->hisFile, game, list);
+    });
+    refresh();
+    lboxReview->focusRow(row); // the keyboard goes on where the removed row was
+    if (written)
+        announce(lboxReview, QStringLiteral("已从错题本移除"));
 }
 
 void TProgressFrame::btnExportClick()

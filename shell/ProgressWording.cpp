@@ -74,3 +74,27 @@ QString progressSummary(const QString &span, const TProgressReport &report)
 {
     return progressSummaryPhrases(span, report).join(QString());
 }
+
+QStringList reviewSummaryPhrases(const QString &game, const TReviewList &list)
+{
+    return {game + QStringLiteral("错题本："), QStringLiteral("已学会%1题，").arg(list.learned),
+            QStringLiteral("还有%1题要复习").arg(list.hands.size())};
+}
+
+QString reviewDueText(TDate due, TDate today)
+{
+    return due <= today ? QStringLiteral("今天") : monthDay(due);
+}
+
+TReviewRowWords reviewRowWords(const TReviewHand &hand, TDate today)
+{
+    return {monthDay(hand.firstMissed) + QStringLiteral("第一次错"),
+            QStringLiteral("错%1次").arg(hand.misses),
+            reviewDueText(hand.due, today) + QStringLiteral("复习"), hand.due <= today};
+}
+
+QString reviewRowLine(const QString &spokenHand, const TReviewRowWords &words)
+{
+    return QStringList{spokenHand, words.firstMissed, words.misses, words.due}.join(
+        QStringLiteral("，"));
+}

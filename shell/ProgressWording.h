@@ -1,7 +1,9 @@
 #pragma once
-// The words of the progress view: the games' names, a day's line and the summary of a report.
+// The words of the progress view: the games' names, a day's line and the summary of a report,
+// and the review list's line, rows and sentences.
 
 #include "TProgressReport.h"
+#include "TReviewList.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,3 +29,21 @@ QStringList progressDayCells(const TPracticeDay &day);
 // or that nothing was played; as phrases a line may break between, and as one text.
 QStringList progressSummaryPhrases(const QString &span, const TProgressReport &report);
 QString progressSummary(const QString &span, const TProgressReport &report);
+
+// "24点错题本：" followed by "已学会N题，" "还有M题要复习", as phrases.
+QStringList reviewSummaryPhrases(const QString &game, const TReviewList &list);
+
+// When a listed hand comes back: "今天" when it is due by `today`, else its date ("12月20日").
+QString reviewDueText(TDate due, TDate today);
+
+// A row of the review list as a parent reads it, under the hand itself: when it was first
+// missed ("12月17日第一次错"), how often ("错2次") and when it comes back ("今天复习").
+struct TReviewRowWords {
+    QString firstMissed;
+    QString misses;
+    QString due;
+    bool dueToday = false;
+};
+TReviewRowWords reviewRowWords(const TReviewHand &hand, TDate today);
+// The same row as one sentence, after the hand as a screen reader says it (`spokenHand`).
+QString reviewRowLine(const QString &spokenHand, const TReviewRowWords &words);

@@ -317,11 +317,16 @@ private:
             break;
         case 1: {
             ++FSpans;
-            TSkinButton *spans[] = {view->btnDays7, view->btnDays14, view->btnDays30};
-            tap(spans[pick(3)]);
+            TSkinButton *spans[] = {view->btnDays7, view->btnDays14, view->btnDays30,
+                                    view->btnReview};
+            tap(spans[pick(4)]);
             break;
         }
         case 2:
+            if (view->reviewShown()) { // 清除进度 gives way to the review list
+                tap(view->btnDays7);
+                break;
+            }
             tap(view->btnClearDays);
             if (auto *box = qobject_cast<TMessageBoxFrame *>(screen())) {
                 const bool yes = pick(2);
