@@ -252,6 +252,7 @@ void TPlay24Frame::dealProblem()
 {
     restoreModeAfterReview();
     FFrame24->newPlay();
+    FDealtKey = reviewKey24(*FCards);
 }
 
 void TPlay24Frame::restoreModeAfterReview()
@@ -292,7 +293,7 @@ void TPlay24Frame::findAnswers()
 
 bool TPlay24Frame::problemMissed() const { return FCards && FHand->missed(); }
 
-std::string TPlay24Frame::problemKey() const { return FCards ? reviewKey24(*FCards) : std::string(); }
+std::string TPlay24Frame::problemKey() const { return FDealtKey; }
 
 bool TPlay24Frame::dealGivenProblem(const std::string &key)
 {
@@ -303,6 +304,7 @@ bool TPlay24Frame::dealGivenProblem(const std::string &key)
         return false;
     if (!FModeBeforeReview)
         FModeBeforeReview = inForce;
+    FDealtKey = reviewKey24(*FCards);
     return true;
 }
 

@@ -97,6 +97,8 @@ private:
     std::unique_ptr<TCards> FCards;
     // The mode in force before a review hand dealt in its own; none outside a review hand.
     std::optional<TDealRule> FModeBeforeReview;
+    // The hand in play as it was dealt, kept at the deal: a change of settings changes the table.
+    std::string FDealtKey;
     std::unique_ptr<THandInPlay> FHand;
 };
 
