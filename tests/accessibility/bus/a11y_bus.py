@@ -109,10 +109,10 @@ class Session:
 
     def play(self, screen, *moves, pause=0.5):
         """Presses the keys of `moves`: card names, the operator keys plus minus asterisk slash, or
-        the board's other keys (BackSpace, Return, h)."""
+        the board's other keys (BackSpace, Return, h, r)."""
         for move in moves:
             keyname = move if move in ('plus', 'minus', 'asterisk', 'slash', 'BackSpace',
-                                       'Return', 'h') else self.card_key(screen, move)
+                                       'Return', 'h', 'r') else self.card_key(screen, move)
             self.client.keys(keyname, pause=pause)
 
     def pick_sum_cards(self, *numbers):
@@ -425,6 +425,17 @@ def p24_hint_release(s):
     check(heard_text(heard, '提示：5'), 'after releasing −, on H heard %r, not a step from 5' % heard)
 
 
+def p24_review(s):
+    """A hand picked from and left comes back on R, exactly as dealt, marked 复习 1/1."""
+    screen = s.enter_p24_practice()
+    s.play(screen, '黑桃5', 'Return')
+    s.heard()
+    s.play(screen, 'r')
+    heard = s.hear('复习 1/1', '黑桃5')
+    check(heard_text(heard, '复习 1/1') and heard_text(heard, '黑桃5、'),
+          'on R heard %r, not the first hand again marked "复习 1/1"' % heard)
+
+
 def praise_then_counters(heard, praise, counters):
     """Whether `praise` is said, and before `counters` (in one announcement or in turn)."""
     spoken = '\n'.join(heard)
@@ -479,7 +490,7 @@ def sum_wrong(s):
 
 SCENARIOS = {f.__name__: f for f in (
     home_is_announced, screens_showing, tab_order, box_focus, practice_tab_order,
-    p24_deal, p24_pick, p24_step, p24_undo, p24_hint_release, p24_solve, p24_wrong,
+    p24_deal, p24_pick, p24_step, p24_undo, p24_hint_release, p24_review, p24_solve, p24_wrong,
     sum_deal, sum_pick, sum_solve, sum_wrong)}
 
 
