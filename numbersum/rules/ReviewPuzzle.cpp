@@ -1,6 +1,7 @@
 #include "ReviewPuzzle.h"
 
 #include "TPinshu.h"
+#include "TextFields.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,24 +12,9 @@ namespace {
 // three digits (no key number goes past 99).
 std::optional<int> readNumber(std::string_view text)
 {
-    if (text.empty() || text.size() > 3 || text.front() == '0'
-        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() > 3)
         return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator)) {
-        parts.push_back(text.substr(0, at));
-        text.remove_prefix(at + 1);
-    }
-    parts.push_back(text);
-    return parts;
+    return decimalNumber(text, 0, true);
 }
 
 // Whether `parts` of the cards (as many as the deal adds up) reach the target.
@@ -62,7 +48,7 @@ std::string reviewKeySum(const TPuzzleInPlay &play)
 
 std::optional<TReviewPuzzle> readReviewKeySum(std::string_view key)
 {
-    const std::vector<std::string_view> parts = split(key, ':');
+    const std::vector<std::string_view> parts = splitFields(key, ':');
     if (parts.size() != 3 || !parts[0].starts_with('L'))
         return std::nullopt;
     const std::optional<int> level = readNumber(parts[0].substr(1));
@@ -72,7 +58,7 @@ std::optional<TReviewPuzzle> readReviewKeySum(std::string_view key)
         return std::nullopt;
 
     TReviewPuzzle puzzle{*level, *target, {}};
-    const std::vector<std::string_view> cards = split(parts[2], ',');
+    const std::vector<std::string_view> cards = splitFields(parts[2], ',');
     if (static_cast<int>(cards.size()) != rules->cardNum)
         return std::nullopt;
     for (std::string_view text : cards) {

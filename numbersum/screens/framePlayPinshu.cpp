@@ -30,8 +30,8 @@ const QStringList kHelpLines = {
     QStringLiteral("　　1.点击选择若干张牌，使它们的和等于上面的结果。"),
     QStringLiteral("　　2.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
     QStringLiteral("　　3.可设置不同练习难度。"),
-    QStringLiteral("　　4.想不出来时点“提示”，按圈出的牌点下去。点上方的做题数可看“练习进度”。"),
-    QStringLiteral("　　5.键盘：1-6点牌，H提示，回车换牌，P练习进度，Esc返回。"),
+    QStringLiteral("　　4.想不出来时点“提示”，按圈出的牌点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。"),
+    QStringLiteral("　　5.键盘：1-6点牌，H提示，R复习，回车换牌，P练习进度，Esc返回。"),
 };
 } // namespace
 

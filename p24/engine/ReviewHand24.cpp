@@ -1,5 +1,7 @@
 #include "ReviewHand24.h"
 
+#include "TextFields.h"
+
 #include "THandInPlay.h"
 
 #include <algorithm>
@@ -13,26 +15,9 @@ const char *const kSuitSigns[] = {"♠", "♥", "♣", "♦"};
 // two digits (no key number goes past 13).
 std::optional<int> readNumber(std::string_view text)
 {
-    if (text.empty() || text.size() > 2 || text.front() == '0'
-        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() > 2)
         return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator)) {
-        parts.push_back(text.substr(0, at));
-        text.remove_prefix(at + 1);
-    }
-    parts.push_back(text);
-    return parts;
+    return decimalNumber(text, 0, true);
 }
 
 std::optional<TDeckCard> readCard(std::string_view text, int maxCardNumber)
@@ -74,10 +59,10 @@ std::string reviewKey24(const TCards &cards)
 
 std::optional<TReviewHand24> readReviewKey24(std::string_view key)
 {
-    const std::vector<std::string_view> halves = split(key, ':');
+    const std::vector<std::string_view> halves = splitFields(key, ':');
     if (halves.size() != 2)
         return std::nullopt;
-    const std::vector<std::string_view> mode = split(halves[0], '/');
+    const std::vector<std::string_view> mode = splitFields(halves[0], '/');
     if (mode.size() != 2)
         return std::nullopt;
     const std::optional<int> count = readNumber(mode[0]);
@@ -86,7 +71,7 @@ std::optional<TReviewHand24> readReviewKey24(std::string_view key)
         return std::nullopt;
 
     TReviewHand24 hand{{*count, *maxCardNumber}, {}};
-    const std::vector<std::string_view> cards = split(halves[1], ',');
+    const std::vector<std::string_view> cards = splitFields(halves[1], ',');
     if (static_cast<int>(cards.size()) != *count)
         return std::nullopt;
     for (std::string_view text : cards) {

@@ -1,5 +1,7 @@
 #include "TPracticeDays.h"
 
+#include "TextFields.h"
+
 #include "StoreFile.h"
 #include "uDM.h"
 
@@ -15,19 +17,6 @@
 namespace chr = std::chrono;
 
 namespace {
-
-// A decimal number of exactly `digits` digits (any count when 0), nothing else.
-std::optional<std::int32_t> digitsOnly(std::string_view text, size_t digits = 0)
-{
-    if (text.empty() || (digits && text.size() != digits)
-        || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 using TDayMap = std::map<chr::sys_days, TDayTally>;
 
@@ -96,9 +85,9 @@ std::optional<TDate> parsePracticeDayKey(std::string_view key)
 {
     if (key.size() != 10 || key[4] != '-' || key[7] != '-')
         return std::nullopt;
-    const auto year = digitsOnly(key.substr(0, 4), 4);
-    const auto month = digitsOnly(key.substr(5, 2), 2);
-    const auto day = digitsOnly(key.substr(8, 2), 2);
+    const auto year = decimalNumber(key.substr(0, 4), 4);
+    const auto month = decimalNumber(key.substr(5, 2), 2);
+    const auto day = decimalNumber(key.substr(8, 2), 2);
     if (!year || !month || !day || *year == 0)
         return std::nullopt;
     const TDate date{chr::year(*year), chr::month(static_cast<unsigned>(*month)),
@@ -120,7 +109,7 @@ std::optional<TDayTally> parsePracticeDayValue(std::string_view value)
         const bool last = i + 1 == numbers.size();
         if (last != (comma == std::string_view::npos))
             return std::nullopt;
-        const auto number = digitsOnly(value.substr(0, comma));
+        const auto number = decimalNumber(value.substr(0, comma));
         if (!number)
             return std::nullopt;
         numbers[i] = *number;

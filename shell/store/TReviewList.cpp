@@ -1,5 +1,7 @@
 #include "TReviewList.h"
 
+#include "TextFields.h"
+
 #include "StoreFile.h"
 
 #include <algorithm>
@@ -41,18 +43,6 @@ void addOne(std::int32_t &count)
         ++count;
 }
 
-// A whole non-negative 32-bit decimal number, digits only.
-std::optional<std::int32_t> wholeNumber(std::string_view text)
-{
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::string reviewValue(const TReviewHand &hand)
 {
     return practiceDayKey(hand.firstMissed) + ',' + std::to_string(hand.misses) + ','
@@ -72,8 +62,8 @@ std::optional<TReviewHand> parseReviewValue(std::string hand, std::string_view v
         value.remove_prefix(last ? value.size() : comma + 1);
     }
     const std::optional<TDate> firstMissed = parsePracticeDayKey(fields[0]);
-    const std::optional<std::int32_t> misses = wholeNumber(fields[1]);
-    const std::optional<std::int32_t> box = wholeNumber(fields[2]);
+    const std::optional<std::int32_t> misses = decimalNumber(fields[1]);
+    const std::optional<std::int32_t> box = decimalNumber(fields[2]);
     const std::optional<TDate> due = parsePracticeDayKey(fields[3]);
     if (!firstMissed || !misses || !box || !due || *misses < 1 || *box < 1 || *box > kReviewBoxes
         || chr::sys_days(*due) < chr::sys_days(*firstMissed))
@@ -172,7 +162,7 @@ TReviewList readReviewList(const std::string &path, TPracticeGame game,
     TReviewList list;
     for (auto &[key, value] : openStoreForReading(path).readSection(reviewSection(game))) {
         if (sameIniName(key, kLearnedKey)) {
-            list.learned = wholeNumber(value).value_or(0);
+            list.learned = decimalNumber(value).value_or(0);
             continue;
         }
         // A key that could not be written again (a stray CR inside it) is no hand either.
