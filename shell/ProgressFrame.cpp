@@ -250,6 +250,7 @@ void TProgressFrame::btnReviewClick()
 {
     FReviewShown = true;
     refresh();
+    announce(lboxReview, lbSummary->text());
 }
 
 void TProgressFrame::lboxReviewRemoveClick(const std::string &hand)
