@@ -40,9 +40,10 @@ std::string reviewKeySum(const TPuzzleInPlay &play)
 {
     if (play.level() == 0)
         return {};
-    std::string key = "L" + std::to_string(play.level()) + ":" + std::to_string(play.target()) + ":";
+    std::string key = "L";
+    key.append(std::to_string(play.level())).append(":").append(std::to_string(play.target()));
     for (int position = 0; position < play.cardCount(); ++position)
-        key += (position ? "," : "") + std::to_string(play.card(position));
+        key.append(position ? "," : ":").append(std::to_string(play.card(position)));
     return key;
 }
 
@@ -80,9 +81,10 @@ std::string shownReviewPuzzleSum(std::string_view key)
     const std::optional<TReviewPuzzle> puzzle = readReviewKeySum(key);
     if (!puzzle)
         return {};
-    std::string shown = "目标" + std::to_string(puzzle->target) + "：";
+    std::string shown = "目标";
+    shown.append(std::to_string(puzzle->target)).append("：");
     for (std::size_t position = 0; position < puzzle->cards.size(); ++position)
-        shown += (position ? " " : "") + std::to_string(puzzle->cards[position]);
+        shown.append(position ? " " : "").append(std::to_string(puzzle->cards[position]));
     return shown;
 }
 

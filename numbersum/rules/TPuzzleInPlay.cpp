@@ -144,6 +144,6 @@ std::string spokenSumPuzzle(int target, const std::vector<int> &cards)
 {
     std::string text = "目标" + std::to_string(target) + "：";
     for (std::size_t position = 0; position < cards.size(); ++position)
-        text += (position ? "、" : "") + std::to_string(cards[position]);
+        text.append(position ? "、" : "").append(std::to_string(cards[position]));
     return text;
 }
