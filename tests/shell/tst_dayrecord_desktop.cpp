@@ -2,10 +2,11 @@
 // openbox. The child taps 自己练习, 换 牌 twice and 提示; then the program ends as a desktop ends
 // it: the window closed through the window manager, or SIGTERM as at a logout. It exits
 // cleanly, and Config.ini beside it holds the day: the three hands dealt (the first on arrival)
-// and the hint. Started again on the same store, it comes up and adds its visit's hand to the
+// and the hint, and the hand of the hint on the review list. Started again on the same store, it comes up and adds its visit's hand to the
 // same day.
 
 #include "TPracticeDays.h"
+#include "TReviewList.h"
 #include "XDesktop.h"
 
 #include <QElapsedTimer>
@@ -223,6 +224,12 @@ void tst_DayRecordDesktop::endingKeepsTheDay()
         QCOMPARE(day.dealt, 3);
         QCOMPARE(day.solved, 0);
         QCOMPARE(day.hints, 1);
+        // The hand the hint was shown on, left as the program ended, is on the review list; the
+        // two dealt and left untouched are not.
+        const TReviewList review =
+            readReviewList(config.toStdString(), TPracticeGame::Points24,
+                           [](std::string_view key) { return !key.empty(); });
+        QCOMPARE(review.hands.size(), size_t(1));
         const qint64 ranMs = running.elapsed();
         QVERIFY2(day.seconds <= ranMs / 1000 + 1,
                  qPrintable(QStringLiteral("%1 seconds in %2 ms").arg(day.seconds).arg(ranMs)));
