@@ -3,14 +3,13 @@
 // while any other tap ends the hint. A finished hand says what comes next instead. Hints are
 // stored with the counters of a solved hand.
 
-#include "P24ScreenDriver.h"
-#include "tests/support/TAppFixture.h"
+#include "P24PracticeTest.h"
 
 #include "PracticeModes.h"
 
 using namespace p24test;
 
-class tst_P24HintBoard : public QObject {
+class tst_P24HintBoard : public TP24PracticeTest {
     Q_OBJECT
 
 private slots:
@@ -68,27 +67,18 @@ private:
         }
     }
 
-    std::unique_ptr<TAppFixture> FApp;
-    TPlay24Frame *FScreen = nullptr;
     TFrame24 *FBoard = nullptr;
-    std::unique_ptr<TScriptedDeals> FDeals;
 };
 
 void tst_P24HintBoard::init()
 {
     FApp = std::make_unique<TAppFixture>();
-    FScreen = enterPractice();
-    QVERIFY(FScreen);
+    enter();
     FBoard = FScreen->board();
-    FDeals = std::make_unique<TScriptedDeals>(FBoard);
     setMode(FScreen, 4, 10);
 }
 
-void tst_P24HintBoard::cleanup()
-{
-    FDeals.reset();
-    FApp.reset();
-}
+void tst_P24HintBoard::cleanup() { leave(); }
 
 void tst_P24HintBoard::eachRingGoesWithItsOwnTap_data()
 {
@@ -185,7 +175,7 @@ void tst_P24HintBoard::hintsAreStoredWithTheSolvedHand()
     dealWithNewHand(FScreen, *FDeals, {4, 4, 4, 4});
     tap(FScreen->btnHint);
     tap(FScreen->btnHint);
-    solveFourFours(FBoard);
+    solveFourFours();
 
     const QByteArray config = FApp->configBytes();
     QCOMPARE(iniValue(config, QStringLiteral("24Count")), QStringLiteral("2")); // with the first deal
@@ -211,7 +201,7 @@ void tst_P24HintBoard::finishedHandSaysWhatComesNext()
         tap(FScreen->btnShowAnswer);
         tap(FScreen->btnShowAnswer);
     } else {
-        solveFourFours(FBoard);
+        solveFourFours();
     }
     QCOMPARE(FBoard->guideText(), nextProblemWords());
     QCOMPARE(nextProblemWords(), QStringLiteral("点「换 牌」再来一题"));

@@ -2,15 +2,14 @@
 // exactly as it was dealt when 复习 (or R) starts a round, marked 复习 1/1; a hand left untouched
 // never enters; a review hand solved moves up a box.
 
-#include "P24ScreenDriver.h"
-#include "tests/support/TAppFixture.h"
+#include "P24PracticeTest.h"
 
 #include "ReviewHand24.h"
 #include "TReviewList.h"
 
 using namespace p24test;
 
-class tst_P24Review : public QObject {
+class tst_P24Review : public TP24PracticeTest {
     Q_OBJECT
 
 private slots:
@@ -38,27 +37,18 @@ private:
         return cards;
     }
 
-    std::unique_ptr<TAppFixture> FApp;
-    TPlay24Frame *FScreen = nullptr;
     TFrame24 *FBoard = nullptr;
-    std::unique_ptr<TScriptedDeals> FDeals;
 };
 
 void tst_P24Review::init()
 {
     FApp = std::make_unique<TAppFixture>();
-    FScreen = enterPractice();
-    QVERIFY(FScreen);
+    enter();
     FBoard = FScreen->board();
-    FDeals = std::make_unique<TScriptedDeals>(FBoard);
     setMode(FScreen, 4, 10);
 }
 
-void tst_P24Review::cleanup()
-{
-    FDeals.reset();
-    FApp.reset();
-}
+void tst_P24Review::cleanup() { leave(); }
 
 void tst_P24Review::workedOnHandsEnterTheList_data()
 {
@@ -85,7 +75,7 @@ void tst_P24Review::workedOnHandsEnterTheList()
         tap(FScreen->btnShowAnswer);
         tap(FScreen->btnShowAnswer);
     } else if (play == QLatin1String("solve"))
-        solveFourFours(FBoard);
+        solveFourFours();
     dealWithNewHand(FScreen, *FDeals, {1, 2, 3, 4});
 
     const TReviewList list = stored();
@@ -133,7 +123,7 @@ void tst_P24Review::solvedInReviewMovesUpABox()
     dealWithNewHand(FScreen, *FDeals, {1, 2, 3, 4});
     FDeals->script({0}); // the success picture
     tap(FScreen->btnReview);
-    solveFourFours(FBoard);
+    solveFourFours();
 
     const TReviewList list = stored();
     QCOMPARE(list.hands.size(), size_t(1));
