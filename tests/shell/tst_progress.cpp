@@ -20,6 +20,7 @@
 #include "SkinPageControl.h"
 #include "SkinScreens.h"
 #include "TPracticeDays.h"
+#include "tests/support/ShownMessageBox.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QAccessible>
@@ -132,14 +133,7 @@ private:
         QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
     }
     QStringList rows() const { return ProgressFrame->lboxDays->lines(); }
-    TMessageBoxFrame *shownBox() const
-    {
-        for (TMessageBoxFrame *box : FApp->window().findChildren<TMessageBoxFrame *>()) {
-            if (box->isVisible())
-                return box;
-        }
-        return nullptr;
-    }
+    TMessageBoxFrame *shownBox() const { return shownMessageBox(FApp->window()); }
 
     std::unique_ptr<TAppFixture> FApp;
     TPlay24Frame *FScreen = nullptr;

@@ -16,6 +16,7 @@
 #include "SkinScreens.h"
 #include "TReviewList.h"
 #include "ufrmMain.h"
+#include "tests/support/ShownMessageBox.h"
 #include "tests/support/TAppFixture.h"
 
 #include <QAccessible>
@@ -127,14 +128,7 @@ private:
             hands << list()->handLabel(row)->text();
         return hands;
     }
-    TMessageBoxFrame *shownBox() const
-    {
-        for (TMessageBoxFrame *box : FApp->window().findChildren<TMessageBoxFrame *>()) {
-            if (box->isVisible())
-                return box;
-        }
-        return nullptr;
-    }
+    TMessageBoxFrame *shownBox() const { return shownMessageBox(FApp->window()); }
 
     std::unique_ptr<TAppFixture> FApp;
 };
