@@ -38,6 +38,12 @@ public:
             return;
         FDisplay = QStringLiteral(":") + QString::fromLatin1(number);
         FFailure.clear();
+        // A client must reach the display before anything starts on it: a program started on a
+        // display it cannot reach gives up at once.
+        if (!waitUntil([this] { return !run(QStringLiteral("xprop"), {QStringLiteral("-root")}).isEmpty(); })) {
+            FFailure = QStringLiteral("no client reached %1").arg(FDisplay);
+            return;
+        }
         if (!windowManager) {
             FReady = true;
             return;
@@ -46,16 +52,24 @@ public:
         FManager.setStandardOutputFile(QProcess::nullDevice());
         FManager.setStandardErrorFile(QProcess::nullDevice());
         FManager.start(QStringLiteral("openbox"), {});
-        QDeadlineTimer deadline(kPatienceMs);
-        while (!deadline.hasExpired() && !FReady) {
-            FReady = run(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                                   QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                         .contains("window id");
-            if (!FReady)
-                QTest::qWait(50);
-        }
+        FReady = waitUntil([this] {
+            return run(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                 QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains("window id");
+        });
         if (!FReady)
             FFailure = QStringLiteral("openbox did not come up on %1").arg(FDisplay);
+    }
+    // Whether `done` comes true within the patience.
+    template <class TDone> static bool waitUntil(TDone done)
+    {
+        QDeadlineTimer deadline(kPatienceMs);
+        while (!deadline.hasExpired()) {
+            if (done())
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
     }
     ~TDesktop()
     {
