@@ -48,17 +48,7 @@ public:
             FReady = true;
             return;
         }
-        FManager.setProcessEnvironment(environment());
-        FManager.setStandardOutputFile(QProcess::nullDevice());
-        FManager.setStandardErrorFile(QProcess::nullDevice());
-        FManager.start(QStringLiteral("openbox"), {});
-        FReady = waitUntil([this] {
-            return run(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                                 QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains("window id");
-        });
-        if (!FReady)
-            FFailure = QStringLiteral("openbox did not come up on %1").arg(FDisplay);
+        startManager();
     }
     // Whether `done` comes true within the patience.
     template <class TDone> static bool waitUntil(TDone done)
@@ -110,6 +100,34 @@ public:
 
 private:
     static constexpr int kPatienceMs = 30000;
+
+    // openbox, started again when it ends or stays silent for a while: once in a long run it
+    // came up on a fresh display without ever taking the screen.
+    void startManager()
+    {
+        FManager.setProcessEnvironment(environment());
+        FManager.setStandardOutputFile(QProcess::nullDevice());
+        FManager.setProcessChannelMode(QProcess::SeparateChannels);
+        QString said;
+        for (int attempt = 0; attempt < 3 && !FReady; ++attempt) {
+            if (FManager.state() != QProcess::NotRunning) {
+                FManager.kill();
+                FManager.waitForFinished();
+            }
+            FManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            QDeadlineTimer deadline(kPatienceMs / 2);
+            while (!deadline.hasExpired() && FManager.state() != QProcess::NotRunning && !FReady) {
+                FReady = run(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                       QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                             .contains("window id");
+                if (!FReady)
+                    QTest::qWait(50);
+            }
+            said += QString::fromLocal8Bit(FManager.readAllStandardError());
+        }
+        if (!FReady)
+            FFailure = QStringLiteral("openbox did not come up on %1: %2").arg(FDisplay, said.trimmed());
+    }
 
     QProcess FServer;
     QProcess FManager;
