@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config lld
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  # the translations: Qt Linguist's lupdate and lrelease, and their CMake functions
+  qt6-l10n-tools qt6-tools-dev
   # the progress chart module (Qt Charts; its CMake package needs Qt OpenGL's)
   qt6-charts-dev libqt6opengl6-dev
   libbenchmark-dev

@@ -1,7 +1,6 @@
 #pragma once
 // Qt's own texts (the buttons of message and file dialogs, the file dialog's labels, its
-// question before replacing a file) in the program's language. The program speaks Chinese
-// today; a language switch would call this again with the player's choice.
+// question before replacing a file) in the program's language (Language.h installs it).
 
 #include <QLocale>
 

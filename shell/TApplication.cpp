@@ -4,20 +4,20 @@
 #include "ErrorWording.h"
 #include "ufrmMain.h"
 #include "EntryGuard.h"
-#include "QtTranslation.h"
+#include "Language.h"
 #include "SkinStyle.h"
 #include "SkinTheme.h"
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    // The program's texts are Chinese: its default font is the skin's CJK family too, so a
+    // The program's texts are Chinese in the source: its default font is the skin's CJK family too, so a
     // control laid out before it gets its own font loads no second font.
     QFont font = QApplication::font();
     font.setFamilies(skinFont(1).families());
     setFont(font);
     installSkinStyle();
-    installQtTranslation();
+    installLanguage(desktopLanguage(arguments()));
     showEntryErrors();
 }
 
