@@ -19,7 +19,7 @@ function(tallyo_add_qtest)
   tallyo_warnings(${T_NAME})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=zh_CN"
     TIMEOUT 120)
   if(T_COST)
     # A long test keeps its place on a busy machine: five times its cost before it times out.

@@ -1,0 +1,80 @@
+#pragma once
+// The texts a player meets on a screen, for the language tests: every visible widget's own text
+// (labels, buttons, edits, window titles, tooltips) and every name, description and value on the
+// accessibility tree beneath it, which is also what a screen reader says. In English none may
+// hold Chinese.
+
+#include "Language.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace playertexts {
+
+// Han ideographs, CJK punctuation and full-width forms (",", ":", "＋").
+inline bool hasChinese(const QString &text)
+{
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}\\x{ff00}-\\x{ffef}]"));
+    return text.contains(chinese);
+}
+
+inline void collectAccessible(QAccessibleInterface *node, QStringList &texts, int depth = 0)
+{
+    if (!node || depth > 40 || node->state().invisible)
+        return;
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        texts << node->text(kind);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectAccessible(node->child(i), texts, depth + 1);
+}
+
+// Every text on `root` and its visible descendants; `root` itself must be visible.
+inline QStringList texts(QWidget *root)
+{
+    QStringList found;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        found << widget->windowTitle() << widget->toolTip() << widget->accessibleName()
+              << widget->accessibleDescription();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            found << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            found << button->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            found << edit->text() << edit->placeholderText();
+    }
+    collectAccessible(QAccessible::queryAccessibleInterface(root), found);
+    found.removeAll(QString());
+    return found;
+}
+
+// The texts on `root` that hold Chinese.
+inline QStringList chineseTexts(QWidget *root)
+{
+    QStringList chinese;
+    for (const QString &text : texts(root))
+        if (hasChinese(text))
+            chinese << text;
+    chinese.removeDuplicates();
+    return chinese;
+}
+
+// The program speaks `language` while this lives, and Chinese again after. Create it before the
+// screens: a widget words itself when it is made.
+class TLanguageScope {
+public:
+    explicit TLanguageScope(const QString &language) { installLanguage(language); }
+    ~TLanguageScope() { installLanguage(QStringLiteral("zh")); }
+    TLanguageScope(const TLanguageScope &) = delete;
+    TLanguageScope &operator=(const TLanguageScope &) = delete;
+};
+
+} // namespace playertexts
