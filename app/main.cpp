@@ -1,4 +1,5 @@
 #include "EndOnSignal.h"
+#include "ErrorWording.h"
 #include "RegisterGames.h"
 #include "TApplication.h"
 #include "TPracticeFrame.h"
@@ -45,7 +46,6 @@ int main(int argc, char *argv[])
     else
         window.show();
     if (storeUnreadable)
-        TApplication::showError(QStringLiteral("无法读取记录文件 %1，这次练习的成绩不会保存。")
-                                    .arg(QString::fromStdString(storePath())));
+        TApplication::showError(storeUnreadableText(QString::fromStdString(storePath())));
     return TApplication::exec();
 }

@@ -11,6 +11,9 @@ class TStoreError;
 // "无法保存到 <file>：<reason>。"
 QString saveFailedText(const QString &file, const QString &reason);
 
+// The store `file` could not be read at start: nothing of this run will be saved.
+QString storeUnreadableText(const QString &file);
+
 // A store file that could not be read or replaced: the file, and the system's reason said simply.
 QString storeErrorText(const TStoreError &error);
 

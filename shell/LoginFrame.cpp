@@ -43,7 +43,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     : QWidget(owner)
 {
     setObjectName(QStringLiteral("FrameLogin"));
-    nameScreen(this, QStringLiteral("登录"));
+    nameScreen(this, tr("登录"));
 
     imgBackground = new TSkinPicture(this);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
@@ -79,24 +79,23 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     auto *helpIcons = new TSkinImageList(this);
     for (const QString &path : TallyoPictures::loginHelpIcons())
         helpIcons->addPicture(path);
-    edtUser = makeEdit(sbcClient, "edtUser", QStringLiteral("请输入用户名"), helpIcons, 0);
+    edtUser = makeEdit(sbcClient, "edtUser", tr("请输入用户名"), helpIcons, 0);
     edtUser->setLines(true, true);
-    edtPass = makeEdit(sbcClient, "edtPass", QStringLiteral("请输入密码"), helpIcons, 1);
+    edtPass = makeEdit(sbcClient, "edtPass", tr("请输入密码"), helpIcons, 1);
     edtPass->setEchoMode(QLineEdit::Password);
     edtPass->setLines(false, true);
     // The fields overlap by a pixel: the password field, in front, covers the user field's
     // line below, so none is drawn between them.
 
-    btnLogin = solidButton(sbcClient, "btnLogin", QStringLiteral("登录"), TSkinPalette::DodgerBlue,
-                           18);
+    btnLogin = solidButton(sbcClient, "btnLogin", tr("登录"), TSkinPalette::DodgerBlue, 18);
     connect(btnLogin, &TSkinButton::clicked, this, guarded(this, &TFrameLogin::btnLoginClick));
 
-    SkinFMXButton4 = linkButton(sbcClient, "SkinFMXButton4", QStringLiteral("忘记密码"));
-    SkinFMXButton5 = linkButton(sbcClient, "SkinFMXButton5", QStringLiteral("注册"));
+    SkinFMXButton4 = linkButton(sbcClient, "SkinFMXButton4", tr("忘记密码"));
+    SkinFMXButton5 = linkButton(sbcClient, "SkinFMXButton5", tr("注册"));
 
     pnlLoginType = clearPanel(sbcClient, "pnlLoginType");
     pnlLoginType->resize(321, 97);
-    auto *lblOtherWay = new QLabel(QStringLiteral("第三方账号登录"), pnlLoginType);
+    auto *lblOtherWay = new QLabel(tr("第三方账号登录"), pnlLoginType);
     lblOtherWay->setObjectName(QStringLiteral("lblOtherWay"));
     lblOtherWay->setFont(skinFont(13));
     setTextColor(lblOtherWay, TSkinPalette::Grey);
@@ -109,8 +108,7 @@ TFrameLogin::TFrameLogin(QWidget *owner)
     }
     const QStringList signIn = TallyoPictures::signInIcons();
     const int signInLeft[] = {67, 136, 205};
-    const QString signInNames[] = {QStringLiteral("聊天"), QStringLiteral("手机"),
-                                   QStringLiteral("邮箱")};
+    const QString signInNames[] = {tr("聊天"), tr("手机"), tr("邮箱")};
     for (int i = 0; i < signIn.size() && i < 3; ++i) {
         auto *way = new TSkinPicture(pnlLoginType);
         way->setObjectName(QStringLiteral("imgThird%1").arg(i + 1));

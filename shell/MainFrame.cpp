@@ -53,7 +53,7 @@ void addEmptyNotice(TSkinTabSheet *sheet)
     auto *layout = new QVBoxLayout(sheet);
     auto *notice = new TSkinPanel(sheet);
     notice->setObjectName(sheet->objectName() + QStringLiteral("Notice"));
-    notice->setCaption(QStringLiteral("（暂无内容）"));
+    notice->setCaption(TFrameMain::tr("（暂无内容）"));
     notice->setCaptionColor(TSkinPalette::SoftText);
     notice->setCaptionFont(skinFont(18));
     layout->addWidget(notice);
@@ -77,7 +77,7 @@ TFrameMain::TFrameMain(QWidget *owner)
     : QWidget(owner)
 {
     setObjectName(QStringLiteral("FrameMain"));
-    nameScreen(this, QStringLiteral("首页"));
+    nameScreen(this, tr("首页"));
     resize(kDesignWidth, kDesignHeight);
 
     imgBG = new TSkinPicture(this);
@@ -99,13 +99,13 @@ TFrameMain::TFrameMain(QWidget *owner)
     ts24 = addSheet(pcMain, "ts24", QStringLiteral("24rar"), 0, 1, true);
     ts24->setAutoFillBackground(true);
     ts24->setPalette(QPalette(QColor(0xEC, 0xEF, 0xF0)));
-    tsKousuan = addSheet(pcMain, "tsKousuan", QStringLiteral("口算练习"), 8, 9, false);
+    tsKousuan = addSheet(pcMain, "tsKousuan", tr("口算练习"), 8, 9, false);
     tsPingshu = addSheet(pcMain, "tsPingshu", QStringLiteral("dada"), 2, 3, true);
     // The drawn names are playful spellings; a screen reader says what each game is.
-    ts24->setAccessibleName(QStringLiteral("24点"));
-    tsPingshu->setAccessibleName(QStringLiteral("凑数"));
-    tsCheck = addSheet(pcMain, "tsCheck", QStringLiteral("拍照批卷"), 4, 5, false);
-    tsMyinfo = addSheet(pcMain, "tsMyinfo", QStringLiteral("我的信息"), 6, 7, false);
+    ts24->setAccessibleName(tr("24点"));
+    tsPingshu->setAccessibleName(tr("凑数"));
+    tsCheck = addSheet(pcMain, "tsCheck", tr("拍照批卷"), 4, 5, false);
+    tsMyinfo = addSheet(pcMain, "tsMyinfo", tr("我的信息"), 6, 7, false);
     addEmptyNotice(tsCheck);
     addEmptyNotice(tsMyinfo);
     connect(pcMain, &TSkinPageControl::changing, this, &TFrameMain::pcMainChanging);

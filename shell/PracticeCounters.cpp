@@ -8,7 +8,15 @@
 #include "SkinAnnounce.h"
 #include "SkinTheme.h"
 
+#include <QCoreApplication>
+
 namespace {
+// The counters row is a row of pieces (a caption, a number, a caption...): each caption is
+// translated on its own, the numbers go between them.
+struct TWords {
+    Q_DECLARE_TR_FUNCTIONS(PracticeCounters)
+};
+
 TMultiColorLabel *counterLabel(QWidget *parent, const char *name, const QStringList &pieces)
 {
     auto *label = new TMultiColorLabel(parent);
@@ -25,17 +33,17 @@ TCounterRow makeCounterRow(QWidget *parent)
 {
     TCounterRow made;
     auto *key = new TCountersKey(parent, "pnlCountersKey"); // first, so the text lies over it
-    key->setAccessibleName(QStringLiteral("练习进度"));
-    key->setToolTip(QStringLiteral("练习进度（P）"));
+    key->setAccessibleName(TWords::tr("练习进度"));
+    key->setToolTip(TWords::tr("练习进度（P）"));
     made.progressKey = key;
     made.row = new TLabelRow(parent);
     made.row->setObjectName(QStringLiteral("pnlCounters"));
     made.counts = counterLabel(made.row, "lbHistory",
-                               {QStringLiteral("已做题数："), QStringLiteral("0"),
-                                QStringLiteral("　解答正确："), QStringLiteral("0")});
+                               {TWords::tr("已做题数："), QStringLiteral("0"),
+                                TWords::tr("　解答正确："), QStringLiteral("0")});
     announceChanges(made.counts);
     made.seconds = counterLabel(made.row, "lbTime",
-                                {QStringLiteral("用时"), QStringLiteral("0"), QStringLiteral("秒")});
+                                {TWords::tr("用时"), QStringLiteral("0"), TWords::tr("秒")});
     made.seconds->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     made.row->setLabels(made.counts, made.seconds);
     key->follow(made.row); // the row lets taps through to the key under it

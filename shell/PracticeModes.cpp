@@ -3,6 +3,8 @@
 #include "SkinButton.h"
 #include "SkinTimer.h"
 
+#include <QCoreApplication>
+
 namespace {
 enum class TSeconds { AsTheyAre, Stop, Run };
 
@@ -11,16 +13,16 @@ struct TModeRule {
     bool showAnswer;
     bool hint;
     bool setup;
-    const char16_t *showAnswerCaption;
+    const char *showAnswerCaption; // translated where shown
     TSeconds onEntry;
     TSeconds onLeave;
 };
 
 // In the order of TPracticeMode.
 constexpr TModeRule kRules[] = {
-    {true, true, true, true, u"看答案", TSeconds::AsTheyAre, TSeconds::AsTheyAre},
-    {false, true, false, false, u"看好了", TSeconds::Stop, TSeconds::AsTheyAre},
-    {false, false, false, true, u"看答案", TSeconds::Stop, TSeconds::Run},
+    {true, true, true, true, QT_TRANSLATE_NOOP("TPracticeModes", "看答案"), TSeconds::AsTheyAre, TSeconds::AsTheyAre},
+    {false, true, false, false, QT_TRANSLATE_NOOP("TPracticeModes", "看好了"), TSeconds::Stop, TSeconds::AsTheyAre},
+    {false, false, false, true, QT_TRANSLATE_NOOP("TPracticeModes", "看答案"), TSeconds::Stop, TSeconds::Run},
 };
 
 const TModeRule &ruleOf(TPracticeMode mode) { return kRules[static_cast<int>(mode)]; }
@@ -42,7 +44,10 @@ void TPracticeModes::enter(TPracticeMode mode)
     showCommands(mode);
 }
 
-QString nextProblemWords() { return QStringLiteral("点「换 牌」再来一题"); }
+QString nextProblemWords()
+{
+    return QCoreApplication::translate("TPracticeModes", "点「换 牌」再来一题");
+}
 
 void TPracticeModes::reset()
 {
@@ -57,5 +62,5 @@ void TPracticeModes::showCommands(TPracticeMode mode)
     FCommands.showAnswer->setEnabled(rule.showAnswer);
     FCommands.hint->setEnabled(rule.hint);
     FCommands.setup->setEnabled(rule.setup);
-    FCommands.showAnswerButton->setText(QString::fromUtf16(rule.showAnswerCaption));
+    FCommands.showAnswerButton->setText(QCoreApplication::translate("TPracticeModes", rule.showAnswerCaption));
 }

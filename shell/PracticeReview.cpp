@@ -17,7 +17,7 @@ TReviewList storedList(const std::string &path, TPracticeGame game)
 TPracticeReview::TPracticeReview(TPracticeGame game, QWidget *toolbar)
     : QObject(toolbar), FGame(game)
 {
-    FButton = solidButton(toolbar, "btnReview", QStringLiteral("复习"), TSkinPalette::RoyalBlue, 15);
+    FButton = solidButton(toolbar, "btnReview", tr("复习"), TSkinPalette::RoyalBlue, 15);
     FButton->hide();
 }
 
@@ -52,7 +52,7 @@ QString TPracticeReview::marker() const
 {
     if (FCurrent.empty())
         return {};
-    return QStringLiteral("复习 %1/%2").arg(FNext).arg(FRound.size());
+    return tr("复习 %1/%2").arg(FNext).arg(FRound.size());
 }
 
 void TPracticeReview::end(const std::string &storePath)
@@ -87,8 +87,8 @@ void TPracticeReview::showDue(const std::string &storePath)
     if (!FCurrent.empty())
         return showMarker();
     const size_t due = dueReviewHands(storedList(storePath, FGame), localToday()).size();
-    FButton->setText(QStringLiteral("复习 %1").arg(due));
-    FButton->setAccessibleName(QStringLiteral("复习，%1题").arg(due));
+    FButton->setText(tr("复习 %1").arg(due));
+    FButton->setAccessibleName(tr("复习，%n题", nullptr, static_cast<int>(due)));
     FButton->setEnabled(true);
     FButton->setVisible(due > 0);
 }

@@ -163,7 +163,7 @@ void TPracticeFrame::buildToolbar()
     pnlTopToolbar = new TSkinPanel(this);
     pnlTopToolbar->setObjectName(QStringLiteral("pnlTopToolbar"));
     pnlTopToolbar->setFillColor(TSkinPalette::Aqua);
-    btnBack = solidButton(pnlTopToolbar, "btnBack", QStringLiteral("退出"), TSkinPalette::Coral, 15);
+    btnBack = solidButton(pnlTopToolbar, "btnBack", tr("退出"), TSkinPalette::Coral, 15);
     connect(btnBack, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnBackClick));
     FReview = new TPracticeReview(FGame, pnlTopToolbar);
     btnReview = FReview->button();
@@ -195,12 +195,12 @@ void TPracticeFrame::buildTop(const TPracticeLook &look)
         QString caption;
         QColor colour;
     } commands[] = {
-        {pnlPlayNew, btnPlayNew, "pnlPlayNew", "btnPlayNew", QStringLiteral("换 牌"),
+        {pnlPlayNew, btnPlayNew, "pnlPlayNew", "btnPlayNew", tr("换 牌"),
          TSkinPalette::Green},
         {pnlShowAnswer, btnShowAnswer, "pnlShowAnswer", "btnShowAnswer", QString(),
          TSkinPalette::DarkViolet},
-        {pnlHint, btnHint, "pnlHint", "btnHint", QStringLiteral("提示"), THintRings::colour()},
-        {pnlSetup, btnSetup, "pnlSetup", "btnSetup", QStringLiteral("设置"), TSkinPalette::Coral},
+        {pnlHint, btnHint, "pnlHint", "btnHint", tr("提示"), THintRings::colour()},
+        {pnlSetup, btnSetup, "pnlSetup", "btnSetup", tr("设置"), TSkinPalette::Coral},
     };
     for (const auto &command : commands) {
         command.panel = clearPanel(pnlTop, command.panelName);
@@ -239,21 +239,21 @@ void TPracticeFrame::buildCenter(const TPracticeLook &look)
     lboxAnswer->setObjectName(QStringLiteral("lboxAnswer"));
     auto *answerColumn = new QVBoxLayout(pnlAnswer);
     answerColumn->addWidget(lboxAnswer);
-    pnlAnswer->setAccessibleName(QStringLiteral("答案"));
+    pnlAnswer->setAccessibleName(tr("答案"));
     setArrivalFocus(pnlAnswer, lboxAnswer); // the first line is read as the answers arrive
     pnlAnswer->hide();
 
     pnlMainSetup = clearPanel(pnlCenter, "pnlMainSetup");
-    pnlMainSetup->setAccessibleName(QStringLiteral("设置"));
+    pnlMainSetup->setAccessibleName(tr("设置"));
     pnlSetupBox = whitePanel(pnlMainSetup, "pnlSetupBox");
     btnClearHistory = solidButton(pnlSetupBox, "btnClearHistory", look.clearCaption,
                                   TSkinPalette::RoyalBlue, 13);
     connect(btnClearHistory, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnClearHistoryClick));
-    btnSetupOK = solidButton(pnlSetupBox, "btnSetupOK", QStringLiteral("确 定"),
+    btnSetupOK = solidButton(pnlSetupBox, "btnSetupOK", tr("确 定"),
                              TSkinPalette::Green, 16);
     placeInSetupBox(btnSetupOK, kSetupOKRect);
     connect(btnSetupOK, &TSkinButton::clicked, this, guarded(this, &TPracticeFrame::btnSetupOKClick));
-    btnSetupCancel = solidButton(pnlSetupBox, "btnSetupCancel", QStringLiteral("取 消"),
+    btnSetupCancel = solidButton(pnlSetupBox, "btnSetupCancel", tr("取 消"),
                                  TSkinPalette::Grey, 16);
     placeInSetupBox(btnSetupCancel, kSetupCancelRect);
     for (TSkinButton *command : {btnClearHistory, btnSetupOK, btnSetupCancel})
@@ -430,7 +430,7 @@ void TPracticeFrame::btnShowAnswerClick()
         closePanel(pnlAnswer, btnShowAnswer);
         FModes->enter(TPracticeMode::Playing);
         boardBack();
-        announce(btnShowAnswer, QStringLiteral("答案已收起，") + nextProblemWords());
+        announce(btnShowAnswer, tr("答案已收起，%1").arg(nextProblemWords()));
         return;
     }
     FBoardShield->disarm();
@@ -440,7 +440,7 @@ void TPracticeFrame::btnShowAnswerClick()
     pnlAnswer->show();
     pnlAnswer->raise();
     showAnswers();
-    announce(pnlAnswer, QStringLiteral("一共有%1种答案").arg(lboxAnswer->count()));
+    announce(pnlAnswer, tr("一共有%n种答案", nullptr, lboxAnswer->count()));
     focusArrival(pnlAnswer);
 }
 

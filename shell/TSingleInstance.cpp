@@ -155,7 +155,7 @@ bool TSingleInstance::claim()
         QThread::msleep(kKnockWaitMs);
     }
     // The first program runs but cannot be reached; still only one runs.
-    const QString text = QStringLiteral("Tallyo 已经在使用记录文件 %1，这次启动到此结束。\n")
+    const QString text = tr("Tallyo 已经在使用记录文件 %1，这次启动到此结束。\n")
                              .arg(QDir::toNativeSeparators(FStoreFile));
     std::fputs(text.toLocal8Bit().constData(), stderr);
     return false;

@@ -14,7 +14,7 @@ class TFrameNavigator;
 // The confirmation screen: a card with a title line, a message, a second
 // text and a row of buttons, over a veil that dims the screen under it.
 // It is shown as a screen through the navigation. A tap on a button:
-//   1. records the button's caption as `modalResult()`,
+//   1. records the button's caption as `modalResult()` and its place as `answerIndex()`,
 //   2. hides the box,
 //   3. returns to the screen under it (navigator.returnFrame()),
 //   4. calls the answer handler with the box,
@@ -41,6 +41,9 @@ public:
     // Shows the box through `navigator`, which must outlive the box's answer.
     void showBox(TFrameNavigator &navigator, TAnswerHandler onAnswer);
     QString modalResult() const { return FModalResult; }
+    // The place of the button tapped among setButtons' captions; -1 before an answer. What the
+    // program decides on, whatever language the captions are in.
+    int answerIndex() const { return static_cast<int>(FButtons.indexOf(FModalResult)); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -8,6 +8,7 @@
 #include "SkinPageControl.h"
 #include "SkinTrackBar.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWindow>
@@ -104,7 +105,7 @@ public:
         const QString own = QAccessibleWidget::text(kind);
         if (kind != QAccessible::Name || bar()->valueName().isEmpty())
             return own;
-        return own.isEmpty() ? bar()->valueName() : own + QStringLiteral("：") + bar()->valueName();
+        return own.isEmpty() ? bar()->valueName() : QCoreApplication::translate("SkinAccessibleControls", "%1：%2").arg(own, bar()->valueName());
     }
 
     QVariant currentValue() const override { return bar()->value(); }

@@ -4,6 +4,7 @@
 #include "SkinAccessible.h"
 #include "SkinScreens.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QEvent>
 
@@ -44,11 +45,13 @@ protected:
 // Marks and separators end a piece of speech by themselves; other pieces get a comma.
 QString joined(const QStringList &pieces)
 {
-    static const QString stops = QStringLiteral("。！？，：；!?.,:;");
+    // The Chinese marks 。！？，：； (written as code points: marks, not text) and the ASCII ones.
+    static const QString stops = QStringLiteral(u"\u3002\uff01\uff1f\uff0c\uff1a\uff1b!?.,:;");
     QString text;
     for (const QString &piece : pieces) {
         if (!text.isEmpty() && !stops.contains(text.back()))
-            text += QStringLiteral("，");
+            //: Between two pieces of speech that end without a mark of their own.
+            text += QCoreApplication::translate("SkinAnnounce", "，");
         text += piece;
     }
     return text;

@@ -3,6 +3,7 @@
 #include "SkinAnnounce.h"
 #include "SkinFocus.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -135,7 +136,8 @@ QString arrivalText(QWidget *screen)
         pieces << extra();
     pieces << announcedTexts(screen);
     pieces.removeAll(QString());
-    return pieces.join(QStringLiteral("，"));
+    //: Between the pieces said as a screen arrives.
+    return pieces.join(QCoreApplication::translate("SkinScreens", "，"));
 }
 
 void screenArrived(QWidget *screen)
