@@ -1,6 +1,6 @@
 #pragma once
 // The texts a player meets on a screen, for the language tests: every visible widget's own text
-// (labels, buttons, edits, window titles, tooltips) and every name, description and value on the
+// (labels, buttons, edits, text boxes, window titles, tooltips) and every name, description and value on the
 // accessibility tree beneath it, which is also what a screen reader says. In English none may
 // hold Chinese.
 
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace playertexts {
@@ -50,6 +51,8 @@ inline QStringList texts(QWidget *root)
             found << button->text();
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
             found << edit->text() << edit->placeholderText();
+        else if (auto *text = qobject_cast<QTextEdit *>(widget))
+            found << text->toPlainText();
     }
     collectAccessible(QAccessible::queryAccessibleInterface(root), found);
     found.removeAll(QString());
