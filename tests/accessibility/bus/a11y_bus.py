@@ -47,7 +47,9 @@ class Session:
     def __init__(self, desktop, program):
         from client import Client
         self.folder = tempfile.TemporaryDirectory(prefix='tallyo-bus-')
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
+        # The scenarios read the Chinese texts: the program speaks Chinese whatever the machine's
+        # language.
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LANGUAGE='zh_CN')
         self.desktop = desktop
         self.process = desktop.start([program, self.folder.name, P24_DRAWS, SUM_DRAWS], env=env)
         self.client = Client(os.path.basename(program))
