@@ -2,6 +2,7 @@
 
 #include "SkinFocus.h"
 #include "SkinTheme.h"
+#include "TextFit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -195,9 +196,10 @@ void TSkinButton::paintEvent(QPaintEvent *)
         textBox.setHeight(textHeight);
     }
     if (!text().isEmpty()) {
-        painter.setFont(current.font);
+        const TFittedText fitted = fitText(text(), current.font, textBox.size());
+        painter.setFont(fitted.font);
         painter.setPen(caption.isValid() ? caption : TSkinPalette::Text);
-        painter.drawText(textBox, Qt::AlignCenter, text());
+        painter.drawText(textBox, fitted.flags, text());
     }
 }
 

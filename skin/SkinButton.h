@@ -77,6 +77,10 @@ public:
 
     QSize sizeHint() const override;
 
+public:
+    // Whether a picture sits over the caption, which then has one line below it.
+    bool hasIcon() const;
+
 signals:
     void resized();
 
@@ -87,7 +91,6 @@ protected:
 
 private:
     void releaseGroupSiblings();
-    bool hasIcon() const;
 
     bool FAutoPush = false;
     int FPushGroup = 0;

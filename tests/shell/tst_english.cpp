@@ -1,6 +1,6 @@
 // The whole program in English, screen by screen as a child and a parent meet it: no visible
-// text and no name a screen reader says holds a Chinese character; and Qt's own texts follow the
-// language chosen. (In Chinese, every other test pins today's texts.)
+// text and no name a screen reader says holds a Chinese character, and none is cut off; and Qt's
+// own texts follow the language chosen. (In Chinese, every other test pins today's texts.)
 
 #include "MainFrame.h"
 #include "ProgressFrame.h"
@@ -110,6 +110,9 @@ void tst_English::everyScreenSpeaksEnglish()
     QCoreApplication::processEvents();
     const QStringList chinese = chineseTexts(&app.window());
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QStringLiteral(" | "))));
+    // The longer English words still fit at 359 x 733.
+    const QStringList clipped = clippedTexts(&app.window());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
 }
 
 void tst_English::qtOwnTextsFollowTheLanguage()

@@ -1,6 +1,7 @@
 #include "KeyTaps.h"
 #include "MultiColorLabel.h"
 #include "SkinButton.h"
+#include "TextFit.h"
 #include "SkinCheckBox.h"
 #include "SkinDoubleTap.h"
 #include "SkinImageList.h"
@@ -50,6 +51,8 @@ private slots:
     void tapShieldKeepsOnlyAFingersSecondTapOffTheCoveredWidget_data();
     void tapShieldKeepsOnlyAFingersSecondTapOffTheCoveredWidget();
     void multiColorLabelShrinksALongLineDownToItsSmallestSize();
+    void captionFitsItsBox_data();
+    void captionFitsItsBox();
     void trackBarTapMovesTheThumbThere();
     void svgPictureIsDrawnAtTheDevicesPixels_data();
     void svgPictureIsDrawnAtTheDevicesPixels();
@@ -345,6 +348,37 @@ void TestSkinControls::multiColorLabelShrinksALongLineDownToItsSmallestSize()
     QCOMPARE(line.shownFont(1).pixelSize(), 16);
     line.resize(int(natural) + 400, 33);
     QCOMPARE(line.shownFont(1).pixelSize(), 24);
+}
+
+void TestSkinControls::captionFitsItsBox_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<bool>("sameFont");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("fits on one line") << "换 牌" << QSizeF(70, 40) << true << false;
+    QTest::newRow("two words on two lines") << "Clear record" << QSizeF(70, 44) << true << true;
+    QTest::newRow("one long word shrinks") << "Settings" << QSizeF(40, 44) << false << false;
+    QTest::newRow("two words, one line high: shrinks") << "Clear record" << QSizeF(70, 20) << false << false;
+}
+
+// A caption longer than its box is never clipped while it can fit: it wraps between words, or
+// its font shrinks, never below the smallest size.
+void TestSkinControls::captionFitsItsBox()
+{
+    QFETCH(QString, caption);
+    QFETCH(QSizeF, box);
+    QFETCH(bool, sameFont);
+    QFETCH(bool, wrapped);
+    QFont font;
+    font.setPixelSize(16);
+    const TFittedText fitted = fitText(caption, font, box);
+    QCOMPARE(fitted.font == font, sameFont);
+    QCOMPARE(bool(fitted.flags & Qt::TextWordWrap), wrapped);
+    const QRectF drawn = QFontMetricsF(fitted.font).boundingRect(QRectF(QPointF(), box), fitted.flags, caption);
+    QVERIFY2(drawn.width() <= box.width() && drawn.height() <= box.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY(QFontInfo(fitted.font).pixelSize() >= kSmallestCaptionPixels);
 }
 
 void TestSkinControls::trackBarTapMovesTheThumbThere()

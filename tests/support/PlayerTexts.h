@@ -5,6 +5,8 @@
 // hold Chinese.
 
 #include "Language.h"
+#include "SkinButton.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -68,6 +70,38 @@ inline QStringList chineseTexts(QWidget *root)
             chinese << text;
     chinese.removeDuplicates();
     return chinese;
+}
+
+// The visible texts under `root` that do not fit their widget: a label's line wider than it (or,
+// wrapping, taller), a button's caption that does not fit even at the smallest caption size.
+inline QStringList clippedTexts(QWidget *root)
+{
+    QStringList clipped;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->width() <= 0)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+                continue;
+            const QRect room = label->contentsRect();
+            const QFontMetrics metrics(label->font());
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : metrics.horizontalAdvance(label->text()) <= room.width() + 1;
+            if (!fits)
+                clipped << QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
+        } else if (auto *button = qobject_cast<TSkinButton *>(widget)) {
+            if (button->text().isEmpty() || button->hasIcon())
+                continue;
+            const QSizeF room = QRectF(button->rect()).adjusted(4, 2, -4, -2).size();
+            const TFittedText fitted = fitText(button->text(), button->look().font, room);
+            const QRectF drawn = QFontMetricsF(fitted.font).boundingRect(QRectF(QPointF(), room),
+                                                                         fitted.flags, button->text());
+            if (drawn.width() > room.width() + 0.5 || drawn.height() > room.height() + 0.5)
+                clipped << QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text());
+        }
+    }
+    return clipped;
 }
 
 // The program speaks `language` while this lives, and Chinese again after. Create it before the
