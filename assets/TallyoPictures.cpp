@@ -1,5 +1,7 @@
 #include "TallyoPictures.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 
 namespace {
@@ -25,8 +27,22 @@ QStringList cards()
 
 QStringList cardBackNames()
 {
-    return {QStringLiteral("星星"), QStringLiteral("圆点"), QStringLiteral("条纹"),
-            QStringLiteral("波浪"), QStringLiteral("格子")};
+    static const char *const names[] = {
+        //: Card back pattern: stars
+        QT_TRANSLATE_NOOP("TallyoPictures", "星星"),
+        //: Card back pattern: dots
+        QT_TRANSLATE_NOOP("TallyoPictures", "圆点"),
+        //: Card back pattern: stripes
+        QT_TRANSLATE_NOOP("TallyoPictures", "条纹"),
+        //: Card back pattern: waves
+        QT_TRANSLATE_NOOP("TallyoPictures", "波浪"),
+        //: Card back pattern: checks
+        QT_TRANSLATE_NOOP("TallyoPictures", "格子"),
+    };
+    QStringList translated;
+    for (const char *name : names)
+        translated << QCoreApplication::translate("TallyoPictures", name);
+    return translated;
 }
 
 QStringList operators()

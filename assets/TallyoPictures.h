@@ -5,13 +5,15 @@
 // Resource paths of the program's pictures, in the order of the image lists that show them.
 // A list's position is the picture index the screens and the card model use, so the order
 // here is part of the program's behaviour. Single pictures are reached by their file name
-// under ":/pictures/".
+// under ":/pictures/". A picture with words has an English twin that the resource system picks
+// when the default locale is English (QLocale::setDefault), under the same path.
 namespace TallyoPictures {
 
 // Card pictures: spade, heart, club and diamond faces (0-3), the blank result face (4) and
 // the five card backs (5-9).
 QStringList cards();
-// What the five card backs show, in the order of cards(): said for a back when it is chosen.
+// What the five card backs show, in the order of cards(), in the program's language: said for a
+// back when it is chosen.
 QStringList cardBackNames();
 // Operator pictures: plus, minus, times, division.
 QStringList operators();
