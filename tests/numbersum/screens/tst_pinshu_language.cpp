@@ -15,6 +15,7 @@
 #include "WordsSum.h"
 
 #include <QListWidgetItem>
+#include <QTextEdit>
 
 #include <memory>
 #include <optional>
