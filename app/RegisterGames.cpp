@@ -10,6 +10,7 @@
 
 #include "ReviewHand24.h"
 #include "ReviewPuzzle.h"
+#include "WordsSum.h"
 
 void registerGames()
 {
@@ -27,6 +28,6 @@ void registerGames()
     };
     setReviewWords(TPracticeGame::Points24, {validReviewKey24, words(shownReviewHand24),
                                              words(spokenReviewHand24)});
-    setReviewWords(TPracticeGame::NumberSum, {validReviewKeySum, words(shownReviewPuzzleSum),
-                                              words(spokenReviewPuzzleSum)});
+    setReviewWords(TPracticeGame::NumberSum,
+                   {validReviewKeySum, shownReviewPuzzleWords, spokenReviewPuzzleWords});
 }

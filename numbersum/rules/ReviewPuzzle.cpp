@@ -75,21 +75,3 @@ std::optional<TReviewPuzzle> readReviewKeySum(std::string_view key)
 }
 
 bool validReviewKeySum(std::string_view key) { return readReviewKeySum(key).has_value(); }
-
-std::string shownReviewPuzzleSum(std::string_view key)
-{
-    const std::optional<TReviewPuzzle> puzzle = readReviewKeySum(key);
-    if (!puzzle)
-        return {};
-    std::string shown = "目标";
-    shown.append(std::to_string(puzzle->target)).append("：");
-    for (std::size_t position = 0; position < puzzle->cards.size(); ++position)
-        shown.append(position ? " " : "").append(std::to_string(puzzle->cards[position]));
-    return shown;
-}
-
-std::string spokenReviewPuzzleSum(std::string_view key)
-{
-    const std::optional<TReviewPuzzle> puzzle = readReviewKeySum(key);
-    return puzzle ? spokenSumPuzzle(puzzle->target, puzzle->cards) : std::string();
-}

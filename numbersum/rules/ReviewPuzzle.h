@@ -3,7 +3,7 @@
 // puzzle the child saw, at its level. "L3:20:5,12,7,3,9,8" is level 3, target 20, then the
 // cards in dealt order. A key is valid only as the deal could have made it, written one way
 // only (no leading zeros, no spaces), so the same puzzle always has the same key. Standard
-// library only.
+// library only: the screens word a puzzle read from its key.
 
 #include "TPuzzleInPlay.h"
 
@@ -25,9 +25,3 @@ std::string reviewKeySum(const TPuzzleInPlay &play);
 // cards as the deal adds up reach. Anything else, however malformed, is nullopt.
 std::optional<TReviewPuzzle> readReviewKeySum(std::string_view key);
 bool validReviewKeySum(std::string_view key);
-
-// The puzzle as the board shows it, "目标20：5 12 7 3 9 8"; empty for a key that is not valid.
-std::string shownReviewPuzzleSum(std::string_view key);
-// The puzzle as it is read aloud, "目标20：5、12、7、3、9、8"; empty for a key that is not
-// valid.
-std::string spokenReviewPuzzleSum(std::string_view key);

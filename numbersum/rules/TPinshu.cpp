@@ -1,6 +1,9 @@
 #include "TPinshu.h"
 
+#include "TextFields.h"
+
 #include <algorithm>
+#include <optional>
 
 TPinshu::TPinshu() = default;
 
@@ -78,12 +81,13 @@ void findAnswers(const TPinshu &puzzle, std::vector<std::string> &answerList)
     }
 }
 
-std::string spokenSum(const std::string &line)
+std::vector<int> answerNumbers(std::string_view line)
 {
-    std::string spoken;
-    for (const char c : line)
-        spoken += c == '+' ? std::string("加") : std::string(1, c);
-    return spoken;
+    std::vector<int> numbers;
+    for (std::string_view part : splitFields(line, '+'))
+        if (const std::optional<int> number = decimalNumber(part, 0, true))
+            numbers.push_back(*number);
+    return numbers;
 }
 
 TPinshuParts pinshuParts(int cardNum)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TPinshu {
@@ -79,8 +80,9 @@ private:
 // Every set of cards whose values add up to the target, one text per set ("12+8": values in
 // board order joined by "+"), in increasing order of the set's bit mask (bit 0 is card 1).
 void findAnswers(const TPinshu &puzzle, std::vector<std::string> &answerList);
-// An answer line as read aloud: "2+8" says "2加8".
-std::string spokenSum(const std::string &line);
+// The card values of an answer line as findAnswers writes it, in its order: "12+8" gives 12, 8.
+// A part that is not a number is left out.
+std::vector<int> answerNumbers(std::string_view line);
 
 // How many cards a deal of `cardNum` cards adds up to its target: `fewest` to `most`; none
 // (both 0) for a count the deal does not make.

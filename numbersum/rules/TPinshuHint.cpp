@@ -2,19 +2,6 @@
 
 #include <bit>
 
-std::string TSumHint::text() const
-{
-    switch (kind) {
-    case TKind::Push:
-        return "提示：点 " + std::to_string(value);
-    case TKind::Release:
-        return "提示：松开 " + std::to_string(value) + " 再试试";
-    case TKind::None:
-        break;
-    }
-    return {};
-}
-
 TSumHint findSumHint(const std::vector<int> &cards, const std::vector<bool> &pushed, int target)
 {
     const unsigned n = static_cast<unsigned>(cards.size());

@@ -2,11 +2,10 @@
 // A hint for the number-sum puzzle: one card to push that, with the cards already pushed,
 // belongs to a set that hits the target; or, when the pushed cards belong to no such set, one
 // card to release. The release leaves as many pushed cards as any set that hits the target
-// can keep. At most 2^6 sets: instant.
+// can keep. At most 2^6 sets: instant. The screens word it.
 
 #include "TPuzzleInPlay.h"
 
-#include <string>
 #include <vector>
 
 struct TSumHint {
@@ -14,9 +13,6 @@ struct TSumHint {
     TKind kind = TKind::None;
     int position = -1; // the card to push or release
     int value = 0;     // its value
-
-    // "提示：松开 12 再试试" for a release, "提示：点 7" for a push, empty for None.
-    std::string text() const;
 
     bool operator==(const TSumHint &) const = default;
 };

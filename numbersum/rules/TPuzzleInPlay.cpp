@@ -129,21 +129,3 @@ void TPuzzleInPlay::clearHistory()
 {
     clearTotals(FHistory);
 }
-
-std::string TPuzzleInPlay::spokenPuzzle() const
-{
-    if (cardCount() <= 0)
-        return {};
-    std::vector<int> cards;
-    for (int position = 0; position < cardCount(); ++position)
-        cards.push_back(card(position));
-    return spokenSumPuzzle(target(), cards);
-}
-
-std::string spokenSumPuzzle(int target, const std::vector<int> &cards)
-{
-    std::string text = "目标" + std::to_string(target) + "：";
-    for (std::size_t position = 0; position < cards.size(); ++position)
-        text.append(position ? "、" : "").append(std::to_string(cards[position]));
-    return text;
-}

@@ -37,8 +37,6 @@ public:
     int sum() const { return FPuzzle.totalNum(); }
     // The level the puzzle in play was dealt at; 0 before a deal.
     int level() const { return FLevel; }
-    // The puzzle as it is read aloud: "目标30：2、3、1、9、12、8"; empty before a deal.
-    std::string spokenPuzzle() const;
     // Whether the puzzle takes taps on its cards.
     bool isOpen() const { return FPuzzle.canplay; }
     // Worked on (a push, a hint, a wrong verdict, the answers looked at) and not solved: a
@@ -118,6 +116,3 @@ private:
     bool FSolved = false;
     int FLevel = 0;
 };
-
-// A puzzle as it is read aloud: "目标30：2、3、1、9、12、8".
-std::string spokenSumPuzzle(int target, const std::vector<int> &cards);

@@ -1,5 +1,6 @@
 #include "framePlayPinshu.h"
 
+#include "FitText.h"
 #include "uFramePinshu.h"
 #include "ReviewPuzzle.h"
 #include "StoreWrite.h"
@@ -8,6 +9,7 @@
 #include "TPracticeDays.h"
 #include "uDM.h"
 #include "ufrmMain.h"
+#include "WordsSum.h"
 
 #include "EntryGuard.h"
 #include "SkinButton.h"
@@ -18,6 +20,7 @@
 #include "SkinTheme.h"
 #include "SkinTimer.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 std::unique_ptr<TPinshu> pinshu;
@@ -26,13 +29,39 @@ QPointer<TPlayPinshuFrame> PlayPinshuFrame;
 namespace {
 TRandomSource *gRandomSource = nullptr;
 
-const QStringList kHelpLines = {
-    QStringLiteral("　　1.点击选择若干张牌，使它们的和等于上面的结果。"),
-    QStringLiteral("　　2.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
-    QStringLiteral("　　3.可设置不同练习难度。"),
-    QStringLiteral("　　4.想不出来时点“提示”，按圈出的牌点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。"),
-    QStringLiteral("　　5.键盘：1-6点牌，H提示，R复习，回车换牌，P练习进度，Esc返回。"),
+// The help under the settings, one paragraph a line.
+const char *const kHelpLines[] = {
+    QT_TRANSLATE_NOOP("TPlayPinshuFrame", "　　1.点击选择若干张牌，使它们的和等于上面的结果。"),
+    QT_TRANSLATE_NOOP("TPlayPinshuFrame", "　　2.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
+    QT_TRANSLATE_NOOP("TPlayPinshuFrame", "　　3.可设置不同练习难度。"),
+    QT_TRANSLATE_NOOP("TPlayPinshuFrame", "　　4.想不出来时点“提示”，按圈出的牌点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。"),
+    QT_TRANSLATE_NOOP("TPlayPinshuFrame", "　　5.键盘：1-6点牌，H提示，R复习，回车换牌，P练习进度，Esc返回。"),
 };
+
+constexpr int kLevelPixelSize = 15;
+
+// The button's caption shrinks to the text box it is drawn in (4 px in from each side)
+// whenever the button is resized.
+void fitCaptionOnResize(TSkinButton *button, int pixelSize)
+{
+    QObject::connect(button, &TSkinButton::resized, button, [button, pixelSize] {
+        button->setCaptionFont(
+            fittingFont(button->look().font, button->text(), button->width() - 8, pixelSize));
+    });
+}
+
+TPracticeLook practiceLook()
+{
+    QStringList help;
+    for (const char *line : kHelpLines)
+        help << QCoreApplication::translate("TPlayPinshuFrame", line);
+    //: The name of the number-sum practice screen, also its title picture's.
+    const QString name = QCoreApplication::translate("TPlayPinshuFrame", "凑数练习");
+    //: A button in the settings: the counters of this game go back to 0.
+    const QString clear = QCoreApplication::translate("TPlayPinshuFrame", "清除练习记录");
+    return {TPracticeGame::NumberSum, QStringLiteral("PlayPinshuFrame"), name,
+            QStringLiteral(":/pictures/title-practice-numbersum.svg"), clear, help};
+}
 } // namespace
 
 void setPinshuRandomSource(TRandomSource *source)
@@ -43,9 +72,7 @@ void setPinshuRandomSource(TRandomSource *source)
 }
 
 TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
-    : TPracticeFrame(owner, {TPracticeGame::NumberSum, QStringLiteral("PlayPinshuFrame"), QStringLiteral("凑数练习"),
-                             QStringLiteral(":/pictures/title-practice-numbersum.svg"),
-                             QStringLiteral("清除练习记录"), kHelpLines})
+    : TPracticeFrame(owner, practiceLook())
 {
     // The answers stand in one column, clear of the panel's left edge.
     answerLayout()->setContentsMargins(60, 10, 10, 10);
@@ -60,7 +87,7 @@ TPlayPinshuFrame::TPlayPinshuFrame(QWidget *owner)
     loadPsSetup();
     ::loadHistory(history24->hisFile, "ps", *historyPs);
     applyDifficulty();
-    setArrivalText(this, [this] { return QString::fromStdString(FPlay->spokenPuzzle()); });
+    setArrivalText(this, [this] { return spokenPuzzleWords(*FPlay); });
 }
 
 TPlayPinshuFrame::~TPlayPinshuFrame()
@@ -79,17 +106,20 @@ void TPlayPinshuFrame::buildSetupPanel()
         const char *name;
         QString caption;
     } levels[] = {
-        {btnDifficulty1, "btnDifficulty1", QStringLiteral("很简单")},
-        {btnDifficulty2, "btnDifficulty2", QStringLiteral("较简单")},
-        {btnDifficulty3, "btnDifficulty3", QStringLiteral("有点难")},
-        {btnDifficulty4, "btnDifficulty4", QStringLiteral("难度大")},
+        //: The first of four levels, the easiest.
+        {btnDifficulty1, "btnDifficulty1", tr("很简单")},
+        {btnDifficulty2, "btnDifficulty2", tr("较简单")},
+        {btnDifficulty3, "btnDifficulty3", tr("有点难")},
+        //: The last of four levels, the hardest.
+        {btnDifficulty4, "btnDifficulty4", tr("难度大")},
     };
     // The buttons touch in the design; a few pixels less width lets each stand alone.
     const qreal lefts[] = {32, 103, 174, 245};
     int column = 0;
     for (const auto &level : levels) {
-        level.button = choiceButton(pnlSetupBox, level.name, level.caption, 1, 15);
+        level.button = choiceButton(pnlSetupBox, level.name, level.caption, 1, kLevelPixelSize);
         placeInSetupBox(level.button, QRectF(lefts[column], 41, 68, 46));
+        fitCaptionOnResize(level.button, kLevelPixelSize);
         ++column;
     }
     connect(btnDifficulty1, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty1Click));
@@ -97,11 +127,13 @@ void TPlayPinshuFrame::buildSetupPanel()
     connect(btnDifficulty3, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty3Click));
     connect(btnDifficulty4, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty4Click));
 
-    chkAutoNext = optionBox(pnlSetupBox, "chkAutoNext", QStringLiteral("自动换题"));
-    chkVoice = optionBox(pnlSetupBox, "chkVoice", QStringLiteral("播放音效"));
-    placeInSetupBox(chkAutoNext, QRectF(60, 116, 81, 29));
-    placeInSetupBox(chkVoice, QRectF(203, 116, 81, 29));
+    chkAutoNext = optionBox(pnlSetupBox, "chkAutoNext", tr("自动换题"));
+    chkVoice = optionBox(pnlSetupBox, "chkVoice", tr("播放音效"));
+    // Wider than their captions in Chinese, so that longer ones fit.
+    placeInSetupBox(chkAutoNext, QRectF(60, 116, 130, 29));
+    placeInSetupBox(chkVoice, QRectF(203, 116, 130, 29));
     placeInSetupBox(btnClearHistory, QRectF(189, 165, 92, 35));
+    fitCaptionOnResize(btnClearHistory, btnClearHistory->look().font.pixelSize());
 }
 
 // ---- visits ------------------------------------------------------------------------------
@@ -191,6 +223,11 @@ void TPlayPinshuFrame::hintWanted()
         FFramePinshu->showHint();
     else if (FPlay->verdict() == TSumVerdict::None)
         FFramePinshu->showGuide(nextProblemWords());
+}
+
+std::string TPlayPinshuFrame::spokenAnswer(const std::string &line) const
+{
+    return spokenAnswerWords(line).toStdString();
 }
 
 // The peeked puzzle stays closed until a new deal.

@@ -75,7 +75,7 @@ protected:
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;
-    std::string spokenAnswer(const std::string &line) const override { return spokenSum(line); }
+    std::string spokenAnswer(const std::string &line) const override;
 
 private:
     void buildSetupPanel();

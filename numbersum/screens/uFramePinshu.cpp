@@ -6,6 +6,8 @@
 #include "TPuzzleInPlay.h"
 #include "uDM.h"
 #include "ufrmMain.h"
+#include "WordsSum.h"
+#include "FitText.h"
 
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
@@ -34,6 +36,7 @@ constexpr qreal kCardsDesignHeight = kDesignHeight - kTopHeight;
 // The instruction keeps its design width but sits just under the band: at the band's own
 // foot it would run into the digits of a target drawn at 60 pixels.
 constexpr QRectF kHintRect(48, kTopHeight + 1, 273, 19.1);
+constexpr int kHintPixelSize = 13;
 constexpr QRectF kMaskRect(3, 24.8, 361, 381.8);
 constexpr qreal kCardWidth = 92;
 constexpr qreal kCardHeight = 142.8;
@@ -42,7 +45,6 @@ constexpr QPointF kCardPlaces[6] = {{19.4, 46.4}, {136.0, 46.4}, {257.8, 46.4},
 constexpr int kVerdictSize = 128;
 constexpr int kRightPicture = 0;
 constexpr int kWrongPicture = 1;
-const QString kPuzzleOver = QStringLiteral("本题已结束，请换牌!");
 // The guide line sits in the free room under the cards.
 constexpr QRectF kGuideRect(19, 420, 331, 44);
 constexpr int kGuidePixelSize = 17;
@@ -63,10 +65,11 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     pnlSum->setCaptionColor(TSkinPalette::Blue);
     pnlSum->setCaptionFont(skinFont(60, QFont::Bold));
 
-    lbHint = new QLabel(QStringLiteral("点选几个数，使和等于上面的数。"), this);
+    //: Under the target: what to do on this board.
+    lbHint = new QLabel(tr("点选几个数，使和等于上面的数。"), this);
     lbHint->setObjectName(QStringLiteral("lbHint"));
     lbHint->setAlignment(Qt::AlignCenter);
-    lbHint->setFont(skinFont(13));
+    lbHint->setFont(skinFont(kHintPixelSize));
     QPalette hintColours = lbHint->palette();
     hintColours.setColor(QPalette::WindowText, TSkinPalette::SoftText);
     lbHint->setPalette(hintColours);
@@ -90,8 +93,10 @@ TFramePinshu::TFramePinshu(TPuzzleInPlay &puzzle, QWidget *owner)
     imgListResult->setObjectName(QStringLiteral("imgListResult"));
     for (const QString &path : TallyoPictures::verdicts())
         imgListResult->addPicture(path);
-    imgListResult->setPictureName(kRightPicture, QStringLiteral("答对了"));
-    imgListResult->setPictureName(kWrongPicture, QStringLiteral("答错了"));
+    //: The verdict's picture, a tick: the cards make the target.
+    imgListResult->setPictureName(kRightPicture, tr("答对了"));
+    //: The verdict's picture, a cross: the cards went past the target.
+    imgListResult->setPictureName(kWrongPicture, tr("答错了"));
     imgResult = new TSkinImage(pnlMask);
     imgResult->setObjectName(QStringLiteral("imgResult"));
     imgResult->setFit(TSkinImage::TFit::Fit);
@@ -138,6 +143,7 @@ void TFramePinshu::resizeEvent(QResizeEvent *event)
     pnlTop->setGeometry(0, 0, width(), kTopHeight);
     pnlSum->setGeometry((width() - 200) / 2, kTopHeight - 6 - 69, 200, 69);
     placeScaled(lbHint, kHintRect, scaleX, 1.0);
+    lbHint->setFont(fittingFont(lbHint->font(), lbHint->text(), lbHint->width(), kHintPixelSize));
     pnlCards->setGeometry(0, kTopHeight, width(), qMax(0, height() - kTopHeight));
     lbHint->raise();
 }
@@ -155,6 +161,7 @@ void TFramePinshu::layoutCards()
         placeScaled(cards[position], design, scaleX, scaleY);
     }
     placeScaled(pnlGuide, kGuideRect, scaleX, scaleY);
+    fitGuide();
     FGuide->place();
 }
 
@@ -164,7 +171,7 @@ void TFramePinshu::newPlay()
     showPuzzle();
     // A screen arriving says its puzzle with its name (its arrival text).
     if (!insideArrivingScreen(this) && !insideChangingScreen(this))
-        announce(this, QString::fromStdString(FPuzzle.spokenPuzzle()));
+        announce(this, spokenPuzzleWords(FPuzzle));
 }
 
 void TFramePinshu::showPuzzle()
@@ -184,7 +191,7 @@ void TFramePinshu::showPuzzle()
     TimerShowResult->setEnabled(verdict != TSumVerdict::None);
     nameMask();
     // A finished puzzle says what comes next; who finished it says it aloud.
-    if (!open && verdict == TSumVerdict::None && FGuide->text() != nextProblemWords())
+    if (!open && verdict == TSumVerdict::None)
         showGuide(nextProblemWords(), false);
 }
 
@@ -213,9 +220,13 @@ void TFramePinshu::card1Click(TSkinButton *card)
     showPuzzle();
     if (verdict == TSumVerdict::None) {
         // Each push and release is said with the running sum; a verdict speaks for itself.
-        const QString number = QString::number(FPuzzle.card(card->tag()));
-        announce(card, (card->isPushed() ? QStringLiteral("已选 ") : QStringLiteral("放回 "))
-                           + number + QStringLiteral("，一共") + QString::number(FPuzzle.sum()));
+        //: Read aloud at a tap: card %1 pushed, the pushed cards now add up to %2.
+        const QString pushed = tr("已选 %1，一共%2");
+        //: Read aloud at a tap: card %1 let go, the pushed cards now add up to %2.
+        const QString released = tr("放回 %1，一共%2");
+        announce(card, (card->isPushed() ? pushed : released)
+                           .arg(FPuzzle.card(card->tag()))
+                           .arg(FPuzzle.sum()));
         return;
     }
     if (FPuzzle.soundOn() && frmMain)
@@ -242,7 +253,7 @@ void TFramePinshu::TimerShowResultTimer()
 void TFramePinshu::pnlMaskClick()
 {
     if (!FPuzzle.isOpen())
-        THint::showHint(this, kPuzzleOver, 80, 100);
+        THint::showHint(this, puzzleOverWords(), 80, 100);
 }
 
 void TFramePinshu::showHint()
@@ -252,11 +263,23 @@ void TFramePinshu::showHint()
         return;
     FPuzzle.countHint();
     TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
-    const QString text = QString::fromStdString(hint.text());
+    const QString text = hintWords(hint);
     FGuide->showHint(text, text, {cards[hint.position]});
+    fitGuide();
 }
 
-void TFramePinshu::showGuide(const QString &text, bool readAloud) { FGuide->showWords(text, readAloud); }
+void TFramePinshu::showGuide(const QString &text, bool readAloud)
+{
+    FGuide->showWords(text, readAloud);
+    fitGuide();
+}
+
+// Inside the line's border.
+void TFramePinshu::fitGuide()
+{
+    pnlGuide->setCaptionFont(fittingFont(pnlGuide->captionFont(), pnlGuide->caption(),
+                                         pnlGuide->width() - 12, kGuidePixelSize));
+}
 
 QString TFramePinshu::guideText() const { return FGuide->text(); }
 
@@ -266,8 +289,14 @@ void TFramePinshu::nameMask()
 {
     QString name = imgListResult->pictureName(imgResult->imageIndex());
     if (name.isEmpty())
-        name = FPuzzle.isOpen() ? lbHint->text() : kPuzzleOver;
+        name = FPuzzle.isOpen() ? lbHint->text() : puzzleOverWords();
     pnlMask->setAccessibleName(name);
+}
+
+QString TFramePinshu::puzzleOverWords()
+{
+    //: A tap on a finished puzzle: nothing more to do on it, deal a new one.
+    return tr("本题已结束，请换牌!");
 }
 
 void TFramePinshu::card1Resize()

@@ -80,6 +80,9 @@ private:
     void layoutCards();
     void showCards();
     void nameMask();
+    void fitGuide();
+    // What a tap on a finished puzzle says.
+    static QString puzzleOverWords();
 
     TPuzzleInPlay &FPuzzle;
     // The guide line and the ring of a hint.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,6 +170,13 @@ void TestPinshu::dealsKeepEveryLevelsInvariants()
             QVERIFY(value >= bounds.minNum && value <= bounds.maxNum);
         QVERIFY(puzzle.SumNum() >= bounds.minSum && puzzle.SumNum() <= bounds.maxSum);
         QVERIFY(!answersOf(puzzle).empty());
+        // Each answer line reads back as cards of the puzzle that make the target.
+        for (const std::string &answer : answersOf(puzzle)) {
+            const TInts numbers = answerNumbers(answer);
+            QCOMPARE(std::accumulate(numbers.begin(), numbers.end(), 0), puzzle.SumNum());
+            for (int number : numbers)
+                QVERIFY(std::find(cards.begin(), cards.end(), number) != cards.end());
+        }
         targets.insert(puzzle.SumNum());
     }
     if (level == 1) {

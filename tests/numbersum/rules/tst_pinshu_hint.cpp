@@ -45,16 +45,15 @@ void TestPinshuHint::hintLeadsTowardTheTarget_data()
     QTest::addColumn<TInts>("pushed"); // positions
     QTest::addColumn<TSumHint::TKind>("kind");
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("text");
 
     using K = TSumHint::TKind;
-    QTest::newRow("nothing pushed") << TInts{} << K::Push << 0 << "提示：点 5";
-    QTest::newRow("a good push: 8 goes with 12") << TInts{5} << K::Push << 1 << "提示：点 12";
-    QTest::newRow("two good pushes: 3 and 8 want 9") << TInts{3, 5} << K::Push << 4 << "提示：点 9";
+    QTest::newRow("nothing pushed") << TInts{} << K::Push << 0;
+    QTest::newRow("a good push: 8 goes with 12") << TInts{5} << K::Push << 1;
+    QTest::newRow("two good pushes: 3 and 8 want 9") << TInts{3, 5} << K::Push << 4;
     QTest::newRow("a bad push: 5 and 9 are in no set together")
-        << TInts{0, 4} << K::Release << 4 << "提示：松开 9 再试试";
+        << TInts{0, 4} << K::Release << 4;
     QTest::newRow("a bad push: 12 and 7, the first set keeps 12")
-        << TInts{1, 2} << K::Release << 2 << "提示：松开 7 再试试";
+        << TInts{1, 2} << K::Release << 2;
 }
 
 void TestPinshuHint::hintLeadsTowardTheTarget()
@@ -62,7 +61,6 @@ void TestPinshuHint::hintLeadsTowardTheTarget()
     QFETCH(TInts, pushed);
     QFETCH(TSumHint::TKind, kind);
     QFETCH(int, position);
-    QFETCH(QString, text);
 
     TPlayFixture fixture;
     for (int p : pushed)
@@ -71,7 +69,6 @@ void TestPinshuHint::hintLeadsTowardTheTarget()
     QCOMPARE(hint.kind, kind);
     QCOMPARE(hint.position, position);
     QCOMPARE(hint.value, fixture.play.card(position));
-    QCOMPARE(QString::fromStdString(hint.text()), text);
 }
 
 void TestPinshuHint::noHintOnAPuzzleNotInPlay()

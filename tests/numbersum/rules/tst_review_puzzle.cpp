@@ -1,5 +1,6 @@
 // A number-sum puzzle as the review list keeps it: the key of the puzzle in play, which keys
-// are puzzles a deal could have made, the puzzle shown and said, and the puzzle dealt again.
+// are puzzles a deal could have made, the puzzle read back from its key, and the puzzle dealt
+// again.
 
 #include "ReviewPuzzle.h"
 #include "tests/p24/engine/ScriptedRandom.h"
@@ -46,8 +47,8 @@ private slots:
     void onlyPuzzlesADealCouldMakeAreValid_data();
     void onlyPuzzlesADealCouldMakeAreValid();
     void invalidKeyDealsNothing();
-    void puzzleIsShownAndSaidAsTheBoardHasIt_data();
-    void puzzleIsShownAndSaidAsTheBoardHasIt();
+    void keyReadsBackAsLevelTargetAndCards_data();
+    void keyReadsBackAsLevelTargetAndCards();
 };
 
 void TestReviewPuzzle::keyIsThePuzzleAtTheLevelItWasDealtAt()
@@ -102,7 +103,6 @@ void TestReviewPuzzle::puzzleDealtFromItsKeyIsTheSamePuzzle()
         QVERIFY(again.play.secondsRunning());
         QCOMPARE(again.play.verdict(), TSumVerdict::None);
         QCOMPARE(again.play.sum(), 0);
-        QCOMPARE(again.play.spokenPuzzle(), dealt.play.spokenPuzzle());
     }
     // The next deal is at the board's own level again.
     again.play.deal();
@@ -186,27 +186,36 @@ void TestReviewPuzzle::invalidKeyDealsNothing()
     QVERIFY(f.play.isPushed(1));
 }
 
-void TestReviewPuzzle::puzzleIsShownAndSaidAsTheBoardHasIt_data()
+void TestReviewPuzzle::keyReadsBackAsLevelTargetAndCards_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<std::vector<int>>("cards");
 
-    QTest::newRow("six cards") << QStringLiteral("L3:20:5,12,7,3,9,8")
-                               << QStringLiteral("目标20：5 12 7 3 9 8")
-                               << QStringLiteral("目标20：5、12、7、3、9、8");
-    QTest::newRow("four cards") << QStringLiteral("L1:10:1,2,3,7") << QStringLiteral("目标10：1 2 3 7")
-                                << QStringLiteral("目标10：1、2、3、7");
-    QTest::newRow("not a puzzle") << QStringLiteral("L1:10:1,2,3,4") << QString() << QString();
+    QTest::newRow("six cards, in dealt order")
+        << QStringLiteral("L3:20:5,12,7,3,9,8") << true << 3 << 20 << std::vector<int>{5, 12, 7, 3, 9, 8};
+    QTest::newRow("four cards") << QStringLiteral("L1:10:1,2,3,7") << true << 1 << 10
+                                << std::vector<int>{1, 2, 3, 7};
+    QTest::newRow("not a puzzle") << QStringLiteral("L1:10:1,2,3,4") << false << 0 << 0
+                                  << std::vector<int>{};
 }
 
-void TestReviewPuzzle::puzzleIsShownAndSaidAsTheBoardHasIt()
+void TestReviewPuzzle::keyReadsBackAsLevelTargetAndCards()
 {
     QFETCH(QString, key);
-    QFETCH(QString, shown);
-    QFETCH(QString, spoken);
-    QCOMPARE(text(shownReviewPuzzleSum(key.toStdString())), shown);
-    QCOMPARE(text(spokenReviewPuzzleSum(key.toStdString())), spoken);
+    QFETCH(bool, valid);
+    QFETCH(int, level);
+    QFETCH(int, target);
+    QFETCH(std::vector<int>, cards);
+    const std::optional<TReviewPuzzle> puzzle = readReviewKeySum(key.toStdString());
+    QCOMPARE(puzzle.has_value(), valid);
+    if (!puzzle)
+        return;
+    QCOMPARE(puzzle->level, level);
+    QCOMPARE(puzzle->target, target);
+    QCOMPARE(puzzle->cards, cards);
 }
 
 QTEST_APPLESS_MAIN(TestReviewPuzzle)
