@@ -4,6 +4,16 @@
 #include <QFontMetricsF>
 #include <QRectF>
 
+QFont fittingFont(QFont font, const QString &text, int width, int largest, int smallest)
+{
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+            return font;
+    }
+    return font; // at `smallest`
+}
+
 TFittedText fitText(const QString &text, const QFont &font, const QSizeF &box, int smallestPixels)
 {
     QFont fitted = font;

@@ -13,7 +13,12 @@ struct TFittedText {
 };
 
 // Pixels below which a caption no longer shrinks.
-inline constexpr int kSmallestCaptionPixels = 9;
+inline constexpr int kSmallestCaptionPixels = 10;
 
 TFittedText fitText(const QString &text, const QFont &font, const QSizeF &box,
                     int smallestPixels = kSmallestCaptionPixels);
+
+// For a line that never wraps: `font` at the largest pixel size from `largest` down to
+// `smallest` at which `text` fits in `width` pixels.
+QFont fittingFont(QFont font, const QString &text, int width, int largest,
+                  int smallest = kSmallestCaptionPixels);

@@ -1,6 +1,6 @@
 #include "framePlayPinshu.h"
 
-#include "FitText.h"
+#include "TextFit.h"
 #include "uFramePinshu.h"
 #include "ReviewPuzzle.h"
 #include "StoreWrite.h"
@@ -39,16 +39,6 @@ const char *const kHelpLines[] = {
 };
 
 constexpr int kLevelPixelSize = 15;
-
-// The button's caption shrinks to the text box it is drawn in (4 px in from each side)
-// whenever the button is resized.
-void fitCaptionOnResize(TSkinButton *button, int pixelSize)
-{
-    QObject::connect(button, &TSkinButton::resized, button, [button, pixelSize] {
-        button->setCaptionFont(
-            fittingFont(button->look().font, button->text(), button->width() - 8, pixelSize));
-    });
-}
 
 TPracticeLook practiceLook()
 {
@@ -119,7 +109,6 @@ void TPlayPinshuFrame::buildSetupPanel()
     for (const auto &level : levels) {
         level.button = choiceButton(pnlSetupBox, level.name, level.caption, 1, kLevelPixelSize);
         placeInSetupBox(level.button, QRectF(lefts[column], 41, 68, 46));
-        fitCaptionOnResize(level.button, kLevelPixelSize);
         ++column;
     }
     connect(btnDifficulty1, &TSkinButton::clicked, this, guarded(this, &TPlayPinshuFrame::btnDifficulty1Click));
@@ -133,7 +122,6 @@ void TPlayPinshuFrame::buildSetupPanel()
     placeInSetupBox(chkAutoNext, QRectF(60, 116, 130, 29));
     placeInSetupBox(chkVoice, QRectF(203, 116, 130, 29));
     placeInSetupBox(btnClearHistory, QRectF(189, 165, 92, 35));
-    fitCaptionOnResize(btnClearHistory, btnClearHistory->look().font.pixelSize());
 }
 
 // ---- visits ------------------------------------------------------------------------------

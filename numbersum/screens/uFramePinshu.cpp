@@ -7,7 +7,7 @@
 #include "uDM.h"
 #include "ufrmMain.h"
 #include "WordsSum.h"
-#include "FitText.h"
+#include "TextFit.h"
 
 #include "TallyoPictures.h"
 #include "EntryGuard.h"

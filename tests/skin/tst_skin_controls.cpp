@@ -358,7 +358,7 @@ void TestSkinControls::captionFitsItsBox_data()
     QTest::addColumn<bool>("wrapped");
     QTest::newRow("fits on one line") << "换 牌" << QSizeF(70, 40) << true << false;
     QTest::newRow("two words on two lines") << "Clear record" << QSizeF(70, 44) << true << true;
-    QTest::newRow("one long word shrinks") << "Settings" << QSizeF(40, 44) << false << false;
+    QTest::newRow("one long word shrinks") << "Settings" << QSizeF(50, 44) << false << false;
     QTest::newRow("two words, one line high: shrinks") << "Clear record" << QSizeF(70, 20) << false << false;
 }
 
