@@ -128,7 +128,8 @@ QWidget *TProgressReviewList::makeRow(const TReviewRow &row)
     TSkinButtonLook quiet = TSkinButtonLook::card(14);
     quiet.caption = TSkinPalette::Coral;
     remove->setLook(quiet);
-    remove->setFixedSize(kRemoveWidth, kRemoveHeight);
+    // As wide as its caption needs in a language of longer words.
+    remove->setFixedSize(std::max(kRemoveWidth, remove->sizeHint().width()), kRemoveHeight);
     //: The remove button of a row, as a screen reader names it: the hand follows.
     remove->setAccessibleName(tr("移除 %1").arg(row.spokenHand));
     connect(remove, &TSkinButton::clicked, this,

@@ -298,7 +298,7 @@
         <source>%1
 移除后这道题不再复习。</source>
         <translation>%1
-Once it is off, it does not come back to try again.</translation>
+It will not come back to try again.</translation>
     </message>
     <message>
         <source>是</source>

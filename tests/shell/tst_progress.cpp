@@ -76,6 +76,14 @@ QString monthDay(TDate date)
 }
 
 // The same date as the English view shows it.
+// Whether the caption of `button` is drawn whole: the kit draws it inside the border, 4 pixels in.
+bool captionFits(const TSkinButton *button)
+{
+    const TSkinButtonLook look = button->look();
+    return QFontMetricsF(look.font).horizontalAdvance(button->text())
+           <= button->width() - look.borderWidth - 8;
+}
+
 QString englishMonthDay(TDate date)
 {
     const QDate day(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
@@ -498,8 +506,8 @@ void tst_Progress::theViewHoldsNoChineseInEnglish_data()
     QTest::newRow("nothing played") << "cleared";
 }
 
-// Every text of the view, its chart and its clear box is English, and the box's yes still
-// clears.
+// Every text of the view, its chart and its clear box is English and fits its button, and the
+// box's yes still clears.
 void tst_Progress::theViewHoldsNoChineseInEnglish()
 {
     QFETCH(QString, state);
@@ -537,6 +545,11 @@ void tst_Progress::theViewHoldsNoChineseInEnglish()
     QCOMPARE(series->barSets().at(0)->label(), QStringLiteral("Right"));
     QCOMPARE(series->barSets().at(1)->label(), QStringLiteral("Missed"));
 
+    // The longer English captions fit their buttons.
+    for (TSkinButton *button : shown->findChildren<TSkinButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
+    }
     if (state == QLatin1String("btnDays7")) {
         QCOMPARE(ProgressFrame->btnDays30->text(), QStringLiteral("30 days"));
         QCOMPARE(rows().at(0), englishMonthDay(daysAgo(0))

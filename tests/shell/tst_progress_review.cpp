@@ -42,6 +42,14 @@ QString monthDay(TDate date)
     return QStringLiteral("%1月%2日").arg(unsigned(date.month())).arg(unsigned(date.day()));
 }
 
+// Whether the caption of `button` is drawn whole: the kit draws it inside the border, 4 pixels in.
+bool captionFits(const TSkinButton *button)
+{
+    const TSkinButtonLook look = button->look();
+    return QFontMetricsF(look.font).horizontalAdvance(button->text())
+           <= button->width() - look.borderWidth - 8;
+}
+
 QString englishMonthDay(TDate date)
 {
     const QDate day(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
@@ -352,8 +360,9 @@ void tst_ProgressReview::theListHoldsNoChineseInEnglish_data()
     QTest::newRow("after the removal") << storeWithReviews() << "removed";
 }
 
-// Every text of the list, its rows and its remove box is English; a count reads in the right
-// form and a date as English writes it, and the box's yes still removes.
+// Every text of the list, its rows and its remove box is English, the longer 移除 whole in its
+// button; a count reads in the right form and a date as English writes it, and the box's yes
+// still removes.
 void tst_ProgressReview::theListHoldsNoChineseInEnglish()
 {
     QFETCH(QByteArray, store);
@@ -395,6 +404,12 @@ void tst_ProgressReview::theListHoldsNoChineseInEnglish()
                  QStringLiteral("try again %1").arg(englishMonthDay(daysFromToday(3))));
         QCOMPARE(list()->removeButton(0)->accessibleName(),
                  QStringLiteral("Remove diamonds 10, clubs 10, spades 4, hearts 4"));
+        for (int row = 0; row < list()->count(); ++row) {
+            TSkinButton *remove = list()->removeButton(row);
+            QCOMPARE(remove->text(), QStringLiteral("Remove"));
+            QVERIFY(captionFits(remove));
+            QTRY_VERIFY(remove->parentWidget()->rect().contains(remove->geometry())); // laid out
+        }
     }
 }
 
