@@ -2,6 +2,7 @@
 
 #include "CuePlayer.h"
 #include "ProgressChart.h"
+#include "ProgressWording.h"
 
 #include "SkinTheme.h"
 
@@ -30,7 +31,8 @@ QWidget *TProgressBars::make(QWidget *panel)
     TChartLook look{TSkinPalette::CornflowerBlue, TSkinPalette::Green, TSkinPalette::Text,
                     TSkinPalette::Line, TSkinPalette::White, skinFont(12)};
     FChart = FCharts->makeChart(panel, look);
-    FChart->setAccessibleName(QStringLiteral("做题和答对的柱状图"));
+    FChart->setAccessibleName(
+        QCoreApplication::translate("ProgressBars", "做题和答对的柱状图"));
     return FChart;
 }
 
@@ -40,7 +42,6 @@ void TProgressBars::showDays(const std::vector<TPracticeDay> &days)
         return;
     QList<TChartDay> bars;
     for (const TPracticeDay &day : days)
-        bars.append({QStringLiteral("%1日").arg(static_cast<unsigned>(day.date.day())),
-                     day.tally.dealt, day.tally.solved});
+        bars.append({dayOfMonthText(day.date), day.tally.dealt, day.tally.solved});
     FCharts->showDays(FChart, bars);
 }

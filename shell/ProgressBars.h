@@ -18,7 +18,7 @@ public:
     // Makes the chart in `panel`; none when the module is missing or broken.
     QWidget *make(QWidget *panel);
     QWidget *chart() const { return FChart; }
-    // Shows `days`, oldest first, each captioned with its day of the month ("18日").
+    // Shows `days`, oldest first, each captioned with its day of the month ("18日", "18").
     void showDays(const std::vector<TPracticeDay> &days);
 
     // Where the module lies: "modules" beside the program unless set.

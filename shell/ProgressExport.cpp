@@ -1,9 +1,9 @@
 #include "ProgressExport.h"
 
 #include "ErrorWording.h"
-#include "ProgressWording.h"
 #include "TApplication.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QSaveFile>
 
@@ -17,13 +17,19 @@ std::function<QString(QWidget *)> &exportPathChooser()
 
 } // namespace
 
+QString practiceGameCode(TPracticeGame game)
+{
+    return game == TPracticeGame::Points24 ? QStringLiteral("24points")
+                                           : QStringLiteral("numbersum");
+}
+
 QByteArray progressCsv(const std::vector<TProgressCsvRow> &rows)
 {
-    // The byte order mark lets spreadsheet programs read the Chinese game names.
+    // The byte order mark tells spreadsheet programs the text is UTF-8.
     QByteArray text = "\xEF\xBB\xBF" "date,game,dealt,solved,seconds,hints\r\n";
     for (const TProgressCsvRow &row : rows)
         text += QStringLiteral("%1,%2,%3,%4,%5,%6\r\n")
-                    .arg(QString::fromStdString(practiceDayKey(row.date)), practiceGameName(row.game))
+                    .arg(QString::fromStdString(practiceDayKey(row.date)), practiceGameCode(row.game))
                     .arg(row.tally.dealt)
                     .arg(row.tally.solved)
                     .arg(row.tally.seconds)
@@ -36,9 +42,12 @@ QString chooseProgressExportFile(QWidget *parent)
 {
     if (exportPathChooser())
         return exportPathChooser()(parent);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出练习进度"),
-                                        QStringLiteral("练习进度.csv"),
-                                        QStringLiteral("表格 (*.csv)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("ProgressExport", "导出练习进度"),
+        //: The file name the save dialog offers.
+        QCoreApplication::translate("ProgressExport", "练习进度.csv"),
+        //: The save dialog's file type.
+        QCoreApplication::translate("ProgressExport", "表格 (*.csv)"));
 }
 
 void setProgressExportChooser(std::function<QString(QWidget *)> chooser)
@@ -56,7 +65,8 @@ bool writeProgressExport(const QString &file, const QByteArray &text)
     const bool opened = out.error() != QFileDevice::OpenError
                         && out.error() != QFileDevice::PermissionsError;
     TApplication::showError(saveFailedText(
-        file, opened ? QStringLiteral("没有写完，磁盘空间可能不够")
-                     : QStringLiteral("不能在这个文件夹里建立文件，请换一个文件夹")));
+        file, opened ? QCoreApplication::translate("ProgressExport", "没有写完，磁盘空间可能不够")
+                     : QCoreApplication::translate("ProgressExport",
+                                                   "不能在这个文件夹里建立文件，请换一个文件夹")));
     return false;
 }

@@ -11,8 +11,12 @@
 
 class QWidget;
 
+// The game as the CSV file names it, the same in every language: "24points" or "numbersum".
+QString practiceGameCode(TPracticeGame game);
+
 // The rows as CSV text: a byte order mark, the header "date,game,dealt,solved,seconds,hints",
-// then one line per row; every line ends in CR LF.
+// then one line per row, the game by its code; every line ends in CR LF. Nothing in it depends
+// on the player's language, so a teacher's sheet reads every child's file alike.
 QByteArray progressCsv(const std::vector<TProgressCsvRow> &rows);
 
 // Asks where the CSV file goes; empty when the player cancels.

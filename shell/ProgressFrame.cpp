@@ -34,13 +34,19 @@ constexpr QRect kListWithChart(8, 472, 344, 200);
 constexpr QRect kListAlone(8, 196, 344, 476);
 constexpr QRect kReviewList(8, 196, 344, 528); // down to the foot: the days' commands give way
 
+// The view's boxes put their yes first: the answer is known by its place, whatever the words.
+bool answeredYes(const TMessageBoxFrame *box)
+{
+    return !box->buttons().isEmpty() && box->modalResult() == box->buttons().constFirst();
+}
+
 } // namespace
 
 TProgressFrame::TProgressFrame(QWidget *owner)
     : QWidget(owner), FLayout(kDesignSize)
 {
     setObjectName(QStringLiteral("ProgressFrame"));
-    nameScreen(this, QStringLiteral("练习进度"));
+    nameScreen(this, tr("练习进度"));
     setArrivalText(this, [this] { return lbSummary->text(); }); // the days in one sentence
     setAutoFillBackground(true);
     QPalette look = palette();
@@ -52,23 +58,25 @@ TProgressFrame::TProgressFrame(QWidget *owner)
     pnlTopToolbar->setFillColor(TSkinPalette::RoyalBlue);
     FLayout.place(pnlTopToolbar, QRect(0, 0, 360, 48));
     btnBack =
-        solidButton(pnlTopToolbar, "btnBack", QStringLiteral("返回"), TSkinPalette::Coral, 16);
+        solidButton(pnlTopToolbar, "btnBack", tr("返回"), TSkinPalette::Coral, 16);
     FLayout.place(btnBack, QRect(8, 8, 64, 32));
-    lbTitle = new QLabel(QStringLiteral("练习进度"), pnlTopToolbar);
+    lbTitle = new QLabel(tr("练习进度"), pnlTopToolbar);
     lbTitle->setObjectName(QStringLiteral("lbTitle"));
     lbTitle->setFont(skinFont(20, QFont::Bold));
     lbTitle->setAlignment(Qt::AlignCenter);
     setTextColor(lbTitle, TSkinPalette::White);
     FLayout.place(lbTitle, QRect(80, 0, 200, 48));
 
-    btnGame24 = choiceButton(this, "btnGame24", QStringLiteral("24点"), 1, 16);
-    btnGamePs = choiceButton(this, "btnGamePs", QStringLiteral("凑数"), 1, 16);
+    btnGame24 = choiceButton(this, "btnGame24", practiceGameName(TPracticeGame::Points24), 1, 16);
+    btnGamePs = choiceButton(this, "btnGamePs", practiceGameName(TPracticeGame::NumberSum), 1, 16);
     FLayout.place(btnGame24, QRect(12, 58, 164, 38));
     FLayout.place(btnGamePs, QRect(184, 58, 164, 38));
-    btnDays7 = choiceButton(this, "btnDays7", QStringLiteral("7天"), 2, 16);
-    btnDays14 = choiceButton(this, "btnDays14", QStringLiteral("14天"), 2, 16);
-    btnDays30 = choiceButton(this, "btnDays30", QStringLiteral("30天"), 2, 16);
-    btnReview = choiceButton(this, "btnReview", QStringLiteral("错题本"), 2, 16);
+    //: A choice of how many days the view shows.
+    btnDays7 = choiceButton(this, "btnDays7", tr("%n天", nullptr, 7), 2, 16);
+    btnDays14 = choiceButton(this, "btnDays14", tr("%n天", nullptr, 14), 2, 16);
+    btnDays30 = choiceButton(this, "btnDays30", tr("%n天", nullptr, 30), 2, 16);
+    //: The review list: the problems the child missed, to practise again.
+    btnReview = choiceButton(this, "btnReview", tr("错题本"), 2, 16);
     int column = 0;
     for (TSkinButton *choice : {btnDays7, btnDays14, btnDays30, btnReview})
         FLayout.place(choice, QRect(12 + 86 * column++, 104, 78, 32));
@@ -94,21 +102,21 @@ TProgressFrame::TProgressFrame(QWidget *owner)
 
     lboxDays = new TProgressDayList(this);
     lboxDays->setObjectName(QStringLiteral("lboxDays"));
-    lboxDays->setAccessibleName(QStringLiteral("每天的练习"));
+    lboxDays->setAccessibleName(tr("每天的练习"));
     lboxDays->setFont(skinFont(14));
     lboxDays->setHeader(progressDayHeader());
     placeList();
 
     lboxReview = new TProgressReviewList(this);
     lboxReview->setObjectName(QStringLiteral("lboxReview"));
-    lboxReview->setAccessibleName(QStringLiteral("错题本"));
+    lboxReview->setAccessibleName(tr("错题本"));
     lboxReview->hide();
     FLayout.place(lboxReview, kReviewList);
 
     btnExport =
-        solidButton(this, "btnExport", QStringLiteral("导出表格"), TSkinPalette::DodgerBlue, 17);
+        solidButton(this, "btnExport", tr("导出表格"), TSkinPalette::DodgerBlue, 17);
     btnClearDays =
-        solidButton(this, "btnClearDays", QStringLiteral("清除进度"), TSkinPalette::Coral, 17);
+        solidButton(this, "btnClearDays", tr("清除进度"), TSkinPalette::Coral, 17);
     FLayout.place(btnExport, QRect(12, 682, 164, 42));
     FLayout.place(btnClearDays, QRect(184, 682, 164, 42));
 
@@ -176,8 +184,7 @@ void TProgressFrame::refresh()
 void TProgressFrame::refreshDays()
 {
     FReport = progressReport(daysOf(FGame), localToday(), FDayCount);
-    lbSummary->setPhrases(progressSummaryPhrases(
-        practiceGameName(FGame) + QStringLiteral("近%1天").arg(FDayCount), FReport));
+    lbSummary->setPhrases(progressSummaryPhrases(progressSpan(FGame, FDayCount), FReport));
     lboxDays->clear();
     for (auto day = FReport.days.rbegin(); day != FReport.days.rend(); ++day)
         lboxDays->addDay(progressDayCells(*day), progressDayLine(*day));
@@ -213,12 +220,15 @@ void TProgressFrame::showEvent(QShowEvent *event)
     guardEntry([this] {
         const QString game = practiceGameName(FGame);
         if (FReviewShown) {
-            announce(this, game + QStringLiteral("练习进度。")
-                               + reviewSummaryPhrases(game, storedReview(FGame)).join(QString()));
+            //: Said as the view arrives on the review list: the game, then the list's line.
+            announce(this, tr("%1练习进度。%2")
+                               .arg(game, reviewSummaryPhrases(game, storedReview(FGame))
+                                              .join(QString())));
             return;
         }
         const TProgressReport week = progressReport(daysOf(FGame), localToday(), 7);
-        announce(this, progressSummary(game + QStringLiteral("练习进度。本周"), week));
+        //: Said as the view arrives, before what this week adds up to.
+        announce(this, progressSummary(tr("%1练习进度。本周").arg(game), week));
     });
 }
 
@@ -256,11 +266,11 @@ void TProgressFrame::btnReviewClick()
 void TProgressFrame::lboxReviewRemoveClick(const std::string &hand)
 {
     auto *box = new TMessageBoxFrame(frmMain);
-    box->setTitle(QStringLiteral("请确认"));
-    box->setMessage(QStringLiteral("确定要把这道题移出错题本吗?"));
+    box->setTitle(tr("请确认"));
+    box->setMessage(tr("确定要把这道题移出错题本吗?"));
     // The hand as the child saw it, so the parent knows which; a sentence a line.
-    box->setDetail(reviewWords(FGame).shown(hand) + QStringLiteral("\n移除后这道题不再复习。"));
-    box->setButtons({QStringLiteral("是"), QStringLiteral("不要移除")});
+    box->setDetail(tr("%1\n移除后这道题不再复习。").arg(reviewWords(FGame).shown(hand)));
+    box->setButtons({tr("是"), tr("不要移除")});
     box->showBox(*frmMain, [this, game = FGame, hand](TMessageBoxFrame *answered) {
         onRemoveAnswer(answered, game, hand);
     });
@@ -269,8 +279,8 @@ void TProgressFrame::lboxReviewRemoveClick(const std::string &hand)
 void TProgressFrame::onRemoveAnswer(TMessageBoxFrame *box, TPracticeGame game,
                                     const std::string &hand)
 {
-    if (box->modalResult() != QStringLiteral("是")) {
-        announce(lboxReview, QStringLiteral("这道题还在错题本里"));
+    if (!answeredYes(box)) {
+        announce(lboxReview, tr("这道题还在错题本里"));
         return;
     }
     int row = 0;
@@ -285,7 +295,7 @@ void TProgressFrame::onRemoveAnswer(TMessageBoxFrame *box, TPracticeGame game,
     refresh();
     lboxReview->focusRow(row); // the keyboard goes on where the removed row was
     if (written)
-        announce(lboxReview, QStringLiteral("已从错题本移除"));
+        announce(lboxReview, tr("已从错题本移除"));
 }
 
 void TProgressFrame::btnExportClick()
@@ -301,18 +311,18 @@ void TProgressFrame::btnExportClick()
 void TProgressFrame::btnClearDaysClick()
 {
     auto *box = new TMessageBoxFrame(frmMain);
-    box->setTitle(QStringLiteral("请确认"));
-    box->setMessage(QStringLiteral("确定要清除%1的练习进度吗?").arg(practiceGameName(FGame)));
+    box->setTitle(tr("请确认"));
+    box->setMessage(tr("确定要清除%1的练习进度吗?").arg(practiceGameName(FGame)));
     // It says what stays too: the counters on the practice screen have a clear of their own. A
     // sentence a line, so a line never breaks inside a phrase.
-    box->setDetail(QStringLiteral("每天的练习进度都将删除。\n已做题数和解答正确会保留。"));
-    box->setButtons({QStringLiteral("是"), QStringLiteral("不要清除")});
+    box->setDetail(tr("每天的练习进度都将删除。\n已做题数和解答正确会保留。"));
+    box->setButtons({tr("是"), tr("不要清除")});
     box->showBox(*frmMain, [this](TMessageBoxFrame *answered) { onClearAnswer(answered); });
 }
 
 void TProgressFrame::onClearAnswer(TMessageBoxFrame *box)
 {
-    if (box->modalResult() != QStringLiteral("是"))
+    if (!answeredYes(box))
         return;
     const TPracticeGame game = FGame;
     if (!guardedStoreWrite([game] { clearPracticeDays(history24->hisFile, game); }))

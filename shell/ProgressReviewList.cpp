@@ -64,8 +64,7 @@ TProgressReviewList::TProgressReviewList(QWidget *parent) : QScrollArea(parent)
     FColumn = new QVBoxLayout(content);
     FColumn->setContentsMargins(0, 0, 0, 0);
     FColumn->setSpacing(0);
-    FEmpty = new QLabel(QStringLiteral("还没有错题\n没做出来的题会记在这里，过几天再练一练。"),
-                        content);
+    FEmpty = new QLabel(tr("还没有错题\n没做出来的题会记在这里，过几天再练一练。"), content);
     FEmpty->setObjectName(QStringLiteral("lbReviewEmpty"));
     FEmpty->setTextFormat(Qt::PlainText);
     FEmpty->setFont(skinFont(15));
@@ -112,7 +111,9 @@ QWidget *TProgressReviewList::makeRow(const TReviewRow &row)
     missed->setObjectName(QStringLiteral("lbReviewMissed"));
     missed->setFont(skinFont(13));
     setTextColor(missed, TSkinPalette::SoftText);
-    missed->setPhrases({row.words.firstMissed + QStringLiteral("，"), row.words.misses});
+    //: The first miss of a hand, before how often it was missed (joined as they are: end it
+    //: with the space that follows it).
+    missed->setPhrases({tr("%1，").arg(row.words.firstMissed), row.words.misses});
     QSizePolicy grows = missed->sizePolicy();
     grows.setHeightForWidth(true);
     missed->setSizePolicy(grows);
@@ -122,13 +123,15 @@ QWidget *TProgressReviewList::makeRow(const TReviewRow &row)
     setAccessibleDecorative(missed);
     setAccessibleDecorative(due);
 
-    auto *remove = new TSkinButton(QStringLiteral("移除"), ground);
+    auto *remove = new TSkinButton(tr("移除"), ground);
     remove->setObjectName(QStringLiteral("btnRemove"));
     TSkinButtonLook quiet = TSkinButtonLook::card(14);
     quiet.caption = TSkinPalette::Coral;
     remove->setLook(quiet);
-    remove->setFixedSize(kRemoveWidth, kRemoveHeight);
-    remove->setAccessibleName(QStringLiteral("移除 ") + row.spokenHand);
+    // As wide as its caption needs in a language of longer words.
+    remove->setFixedSize(std::max(kRemoveWidth, remove->sizeHint().width()), kRemoveHeight);
+    //: The remove button of a row, as a screen reader names it: the hand follows.
+    remove->setAccessibleName(tr("移除 %1").arg(row.spokenHand));
     connect(remove, &TSkinButton::clicked, this,
             [this, hand = row.hand] { emit removeClicked(hand); });
 

@@ -10,8 +10,13 @@
 
 #include <cstdint>
 
-// The game's name in the view and the CSV copy: "24点" or "凑数".
+// The game's name in the view: "24点" or "凑数".
 QString practiceGameName(TPracticeGame game);
+
+// A date as the view shows it: "12月17日" ("Dec 17" in English); under a bar of the chart
+// the day of the month alone: "17日" ("17").
+QString monthDayText(TDate date);
+QString dayOfMonthText(TDate date);
 
 // A span of time said one way everywhere: "不到1分钟", "1分26秒", "5分钟", "1小时3分".
 QString durationText(std::int64_t seconds);
@@ -25,6 +30,9 @@ QString progressDayLine(const TPracticeDay &day);
 QStringList progressDayHeader();
 QStringList progressDayCells(const TPracticeDay &day);
 
+// The game and the days a summary adds up: "24点近7天".
+QString progressSpan(TPracticeGame game, int days);
+
 // `span` ("24点近7天") followed by what the report adds up to (the hints when any were shown),
 // or that nothing was played; as phrases a line may break between, and as one text.
 QStringList progressSummaryPhrases(const QString &span, const TProgressReport &report);
@@ -32,9 +40,6 @@ QString progressSummary(const QString &span, const TProgressReport &report);
 
 // "24点错题本：" followed by "已学会N题，" "还有M题要复习", as phrases.
 QStringList reviewSummaryPhrases(const QString &game, const TReviewList &list);
-
-// When a listed hand comes back: "今天" when it is due by `today`, else its date ("12月20日").
-QString reviewDueText(TDate due, TDate today);
 
 // A row of the review list as a parent reads it, under the hand itself: when it was first
 // missed ("12月17日第一次错"), how often ("错2次") and when it comes back ("今天复习").

@@ -20,6 +20,7 @@
 #include "SkinPageControl.h"
 #include "SkinScreens.h"
 #include "TPracticeDays.h"
+#include "tests/support/PlayerTexts.h"
 #include "tests/support/ShownMessageBox.h"
 #include "tests/support/TAppFixture.h"
 
@@ -34,11 +35,13 @@
 
 #include <climits>
 #include <csignal>
+#include <optional>
 #include <tuple>
 
 using namespace p24test;
 
 Q_DECLARE_METATYPE(TDayTotals)
+Q_DECLARE_METATYPE(TDayTally)
 
 namespace chr = std::chrono;
 
@@ -70,6 +73,21 @@ QByteArray monthOfDays()
 QString monthDay(TDate date)
 {
     return QStringLiteral("%1月%2日").arg(unsigned(date.month())).arg(unsigned(date.day()));
+}
+
+// The same date as the English view shows it.
+// Whether the caption of `button` is drawn whole: the kit draws it inside the border, 4 pixels in.
+bool captionFits(const TSkinButton *button)
+{
+    const TSkinButtonLook look = button->look();
+    return QFontMetricsF(look.font).horizontalAdvance(button->text())
+           <= button->width() - look.borderWidth - 8;
+}
+
+QString englishMonthDay(TDate date)
+{
+    const QDate day(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+    return QLocale(QLocale::English).toString(day, QStringLiteral("MMM d"));
 }
 
 QString todayKey()
@@ -112,7 +130,12 @@ private slots:
     void theChartShowsTheDaysOfTheWindow();
     void playNotYetBookedShowsAndTheClockCarriesOn();
     void clearingTheDaysAsksAndKeepsTheCounters();
+    void theCsvHoldsBothGames_data();
     void theCsvHoldsBothGames();
+    void theWordsReadInEnglish_data();
+    void theWordsReadInEnglish();
+    void theViewHoldsNoChineseInEnglish_data();
+    void theViewHoldsNoChineseInEnglish();
     void withoutTheModuleTheDaysShowAsText();
 
     void leavingOrEndingBooksWhatWasPlayed_data();
@@ -133,11 +156,19 @@ private:
         QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
     }
     QStringList rows() const { return ProgressFrame->lboxDays->lines(); }
+    // The program again from its start, speaking `language`, on the store init() writes.
+    void restartIn(const QString &language)
+    {
+        cleanup();
+        FLanguage.emplace(language);
+        init();
+    }
     TMessageBoxFrame *shownBox() const { return shownMessageBox(FApp->window()); }
 
     std::unique_ptr<TAppFixture> FApp;
     TPlay24Frame *FScreen = nullptr;
     std::unique_ptr<TScriptedDeals> FDeals;
+    std::optional<playertexts::TLanguageScope> FLanguage;
 };
 
 void tst_Progress::initTestCase()
@@ -161,6 +192,7 @@ void tst_Progress::cleanup()
 {
     FDeals.reset();
     FApp.reset();
+    FLanguage.reset();
 }
 
 void tst_Progress::theCountersRowOpensTheDaysOfTheGame()
@@ -360,8 +392,19 @@ void tst_Progress::clearingTheDaysAsksAndKeepsTheCounters()
     QCOMPARE(rows().at(0), monthDay(daysAgo(0)) + QStringLiteral("：没有练习")); // nor unbooked
 }
 
+void tst_Progress::theCsvHoldsBothGames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "zh";
+    QTest::newRow("English") << "en";
+}
+
+// The file is the same whatever the language: the games by their codes, not their names.
 void tst_Progress::theCsvHoldsBothGames()
 {
+    QFETCH(QString, language);
+    if (language != QLatin1String("zh"))
+        restartIn(language);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("days.csv"));
     setProgressExportChooser([file](QWidget *) { return file; });
@@ -377,11 +420,11 @@ void tst_Progress::theCsvHoldsBothGames()
     // The header, the stored days, today's hand dealt on entering, the empty rest after the last.
     QCOMPARE(lines.size(), 1 + 24 + 2 + 1 + 1);
     QCOMPARE(lines.at(lines.size() - 2),
-             QString::fromStdString(practiceDayKey(localToday())) + QStringLiteral(",24点,1,0,0,0"));
+             QString::fromStdString(practiceDayKey(localToday())) + QStringLiteral(",24points,1,0,0,0"));
     const QString key3 = QString::fromStdString(practiceDayKey(daysAgo(3)));
-    const int at = lines.indexOf(key3 + QStringLiteral(",24点,5,3,180,0"));
+    const int at = lines.indexOf(key3 + QStringLiteral(",24points,5,3,180,0"));
     QVERIFY(at > 0);
-    QCOMPARE(lines.at(at + 1), key3 + QStringLiteral(",凑数,4,3,50,0"));
+    QCOMPARE(lines.at(at + 1), key3 + QStringLiteral(",numbersum,4,3,50,0"));
     QCOMPARE(lines.at(1).left(10), QString::fromStdString(practiceDayKey(daysAgo(29))));
 }
 
@@ -417,6 +460,105 @@ void tst_Progress::timeIsSaidOneWayAndHintsAreShown()
                                                  QString::number(hints), line.section("用时", 1)}));
     const TProgressReport report{{day}, addedUp({day})};
     QCOMPARE(progressSummary(QStringLiteral("近7天"), report), summary);
+}
+
+void tst_Progress::theWordsReadInEnglish_data()
+{
+    QTest::addColumn<TDayTally>("tally");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one problem") << TDayTally{1, 0, 0, 0} << "Dec 17: 1 problem, 0 right, time under 1 min"
+                                 << "1 problem, 0 right, 0% correct, under 1 min in all";
+    QTest::newRow("hints, minutes and seconds")
+        << TDayTally{2, 1, 86, 3} << "Dec 17: 2 problems, 1 right, 3 hints, time 1 min 26 s"
+        << "2 problems, 1 right, 50% correct, 3 hints, 1 min 26 s in all";
+    QTest::newRow("a hint, hours") << TDayTally{2, 2, 3725, 1}
+                                   << "Dec 17: 2 problems, 2 right, 1 hint, time 1 h 2 min"
+                                   << "2 problems, 2 right, 100% correct, 1 hint, 1 h 2 min in all";
+    QTest::newRow("not played") << TDayTally{} << "Dec 17: no practice" << "no practice yet";
+}
+
+// English counts in the right form, the time said one way, the date as English writes it.
+void tst_Progress::theWordsReadInEnglish()
+{
+    QFETCH(TDayTally, tally);
+    QFETCH(QString, line);
+    QFETCH(QString, summary);
+    playertexts::TLanguageScope english(QStringLiteral("en"));
+    using namespace std::chrono;
+    const TPracticeDay day{2026y / December / 17d, tally};
+    QCOMPARE(progressDayLine(day), line);
+    QCOMPARE(progressDayCells(day).constFirst(), QStringLiteral("Dec 17"));
+    QCOMPARE(progressSpan(TPracticeGame::NumberSum, 30), QStringLiteral("Number Sum, last 30 days"));
+    const TProgressReport report{{day}, addedUp({day})};
+    QCOMPARE(progressSummary(QStringLiteral("Last week"), report),
+             QStringLiteral("Last week: ") + summary);
+}
+
+void tst_Progress::theViewHoldsNoChineseInEnglish_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("a week") << "btnDays7";
+    QTest::newRow("a month") << "btnDays30";
+    QTest::newRow("the number sum") << "btnGamePs";
+    QTest::newRow("the review list") << "btnReview";
+    QTest::newRow("the clear box") << "btnClearDays";
+    QTest::newRow("nothing played") << "cleared";
+}
+
+// Every text of the view, its chart and its clear box is English and fits its button, and the
+// box's yes still clears.
+void tst_Progress::theViewHoldsNoChineseInEnglish()
+{
+    QFETCH(QString, state);
+    restartIn(QStringLiteral("en"));
+    openView();
+    if (state == QLatin1String("cleared")) {
+        tap(ProgressFrame->btnClearDays);
+        tap(control<TSkinButton>(shownBox(), "btnBox0"));
+        QVERIFY(!FApp->configBytes().contains("[Days24]"));
+        QCOMPARE(ProgressFrame->lbSummary->text(),
+                 QStringLiteral("24 Points, last 7 days: no practice yet"));
+    } else {
+        tap(control<TSkinButton>(ProgressFrame, qPrintable(state)));
+    }
+    QWidget *shown = ProgressFrame;
+    if (state == QLatin1String("btnClearDays")) {
+        TMessageBoxFrame *box = shownBox();
+        QVERIFY(box);
+        QCOMPARE(box->message(), QStringLiteral("Clear the progress of 24 Points?"));
+        shown = box;
+    }
+    QVERIFY2(playertexts::chineseTexts(shown).isEmpty(),
+             qPrintable(playertexts::chineseTexts(shown).join(u'|')));
+    QVERIFY(!playertexts::hasChinese(ProgressFrame->lboxDays->header().join(QString())));
+    for (int row = 0; row < ProgressFrame->lboxDays->count(); ++row)
+        QVERIFY(!playertexts::hasChinese(ProgressFrame->lboxDays->cells(row).join(QString())));
+    // The chart's words are drawn by the chart, outside the widgets.
+    auto *view = ProgressFrame->findChild<QChartView *>();
+    QVERIFY(view);
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            QVERIFY2(!playertexts::hasChinese(text->text()), qPrintable(text->text()));
+    }
+    const auto *series = static_cast<QStackedBarSeries *>(view->chart()->series().constFirst());
+    QCOMPARE(series->barSets().at(0)->label(), QStringLiteral("Right"));
+    QCOMPARE(series->barSets().at(1)->label(), QStringLiteral("Missed"));
+
+    // The longer English captions fit their buttons.
+    for (TSkinButton *button : shown->findChildren<TSkinButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
+    }
+    if (state == QLatin1String("btnDays7")) {
+        QCOMPARE(ProgressFrame->btnDays30->text(), QStringLiteral("30 days"));
+        QCOMPARE(rows().at(0), englishMonthDay(daysAgo(0))
+                                   + QStringLiteral(": 1 problem, 0 right, time under 1 min"));
+        QCOMPARE(rows().at(1),
+                 englishMonthDay(daysAgo(1)) + QStringLiteral(": 3 problems, 1 right, time 1 min"));
+        QCOMPARE(ProgressFrame->lbSummary->text(),
+                 QStringLiteral("24 Points, last 7 days: 27 problems, 16 right, 59% correct, 16 min in all"));
+    }
 }
 
 void tst_Progress::theSummaryBreaksBetweenPhrasesOnly_data()

@@ -16,6 +16,7 @@
 #include "SkinScreens.h"
 #include "TReviewList.h"
 #include "ufrmMain.h"
+#include "tests/support/PlayerTexts.h"
 #include "tests/support/ShownMessageBox.h"
 #include "tests/support/TAppFixture.h"
 
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <optional>
 
 namespace chr = std::chrono;
 
@@ -39,28 +42,49 @@ QString monthDay(TDate date)
     return QStringLiteral("%1月%2日").arg(unsigned(date.month())).arg(unsigned(date.day()));
 }
 
+// Whether the caption of `button` is drawn whole: the kit draws it inside the border, 4 pixels in.
+bool captionFits(const TSkinButton *button)
+{
+    const TSkinButtonLook look = button->look();
+    return QFontMetricsF(look.font).horizontalAdvance(button->text())
+           <= button->width() - look.borderWidth - 8;
+}
+
+QString englishMonthDay(TDate date)
+{
+    const QDate day(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+    return QLocale(QLocale::English).toString(day, QStringLiteral("MMM d"));
+}
+
+enum class TSaid { Shown, Chinese, English };
+
 // "4/13:S5,H3" is a 24-point hand of these words, "sum:..." a number-sum one. Shown as suits and
-// ranks, said as their names.
-QString cardsOf(std::string_view hand, bool spoken)
+// ranks, said as their names ("黑桃5", "spades 5").
+QString cardsOf(std::string_view hand, TSaid said)
 {
     QStringList cards;
     const QString text = QString::fromUtf8(hand.data(), qsizetype(hand.size()));
     for (const QString &card : text.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
-        static const QHash<QChar, QStringList> suits{{u'S', {"♠", "黑桃"}}, {u'H', {"♥", "红桃"}},
-                                                     {u'C', {"♣", "梅花"}}, {u'D', {"♦", "方块"}}};
-        const QStringList suit = suits.value(card.front(), {card.left(1), card.left(1)});
-        cards << suit.at(spoken ? 1 : 0) + card.mid(1);
+        static const QHash<QChar, QStringList> suits{{u'S', {"♠", "黑桃", "spades "}},
+                                                     {u'H', {"♥", "红桃", "hearts "}},
+                                                     {u'C', {"♣", "梅花", "clubs "}},
+                                                     {u'D', {"♦", "方块", "diamonds "}}};
+        const QStringList suit =
+            suits.value(card.front(), {card.left(1), card.left(1), card.left(1)});
+        cards << suit.at(int(said)) + card.mid(1);
     }
-    return cards.join(spoken ? QStringLiteral("、") : QStringLiteral(" "));
+    return cards.join(said == TSaid::Shown     ? QStringLiteral(" ")
+                      : said == TSaid::Chinese ? QStringLiteral("、")
+                                               : QStringLiteral(", "));
 }
 
-void registerWords()
+void registerWords(TSaid spoken = TSaid::Chinese)
 {
     for (auto [game, prefix] : {std::pair{TPracticeGame::Points24, "4/13:"},
                                 std::pair{TPracticeGame::NumberSum, "sum:"}}) {
         setReviewWords(game, {[p = prefix](std::string_view hand) { return hand.starts_with(p); },
-                              [](std::string_view hand) { return cardsOf(hand, false); },
-                              [](std::string_view hand) { return cardsOf(hand, true); }});
+                              [](std::string_view hand) { return cardsOf(hand, TSaid::Shown); },
+                              [spoken](std::string_view hand) { return cardsOf(hand, spoken); }});
     }
 }
 
@@ -104,6 +128,8 @@ private slots:
     void anEmptyListSaysSo();
     void removingAHandAsksAndKeepsTheRestOfTheStore();
     void longListsScrollAndEveryRowFitsThePhone();
+    void theListHoldsNoChineseInEnglish_data();
+    void theListHoldsNoChineseInEnglish();
 
 private:
     void writeStore(const QByteArray &bytes)
@@ -130,6 +156,7 @@ private:
     }
     TMessageBoxFrame *shownBox() const { return shownMessageBox(FApp->window()); }
 
+    std::optional<playertexts::TLanguageScope> FLanguage;
     std::unique_ptr<TAppFixture> FApp;
 };
 
@@ -143,6 +170,7 @@ void tst_ProgressReview::init()
 void tst_ProgressReview::cleanup()
 {
     FApp.reset();
+    FLanguage.reset();
 }
 
 // What a parent sees: the line with the learned count, the valid hands only, the earliest due
@@ -319,6 +347,69 @@ void tst_ProgressReview::longListsScrollAndEveryRowFitsThePhone()
         TSkinButton *remove = list()->removeButton(row);
         QVERIFY(remove->width() >= 44 && remove->height() >= 44);
         QVERIFY(ground->rect().contains(remove->geometry()));
+    }
+}
+
+void tst_ProgressReview::theListHoldsNoChineseInEnglish_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("the hands") << storeWithReviews() << "";
+    QTest::newRow("no hands") << QByteArray("[History]\r\n24Count=9\r\n") << "";
+    QTest::newRow("the remove box") << storeWithReviews() << "remove";
+    QTest::newRow("after the removal") << storeWithReviews() << "removed";
+}
+
+// Every text of the list, its rows and its remove box is English, the longer 移除 whole in its
+// button; a count reads in the right form and a date as English writes it, and the box's yes
+// still removes.
+void tst_ProgressReview::theListHoldsNoChineseInEnglish()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(QString, step);
+    FApp.reset();
+    FLanguage.emplace(QStringLiteral("en"));
+    init();
+    registerWords(TSaid::English);
+    writeStore(store);
+    openReview();
+    QWidget *shown = ProgressFrame;
+    if (!step.isEmpty()) {
+        QTest::mouseClick(list()->removeButton(1), Qt::LeftButton);
+        TMessageBoxFrame *box = shownBox();
+        QVERIFY(box);
+        QCOMPARE(box->message(), QStringLiteral("Take this problem off the mistakes list?"));
+        QCOMPARE(box->buttons(), (QStringList{"Yes", "Keep it"}));
+        shown = box;
+        if (step == QLatin1String("removed")) {
+            QTest::mouseClick(box->findChild<TSkinButton *>("btnBox0"), Qt::LeftButton);
+            QTRY_COMPARE(FApp->window().currentFrame(), ProgressFrame.data());
+            QVERIFY(!FApp->configBytes().contains("4/13:H1,H2,H3,H4"));
+            QCOMPARE(ProgressFrame->lbSummary->text(),
+                     QStringLiteral("24 Points mistakes: 5 learned, 2 to try again"));
+            shown = ProgressFrame;
+        }
+    }
+    QVERIFY2(playertexts::chineseTexts(shown).isEmpty(),
+             qPrintable(playertexts::chineseTexts(shown).join(u'|')));
+    if (store.contains("Review24") && step.isEmpty()) {
+        QCOMPARE(ProgressFrame->lbSummary->text(),
+                 QStringLiteral("24 Points mistakes: 5 learned, 3 to try again"));
+        QCOMPARE(list()->lines().constFirst(),
+                 QStringLiteral("diamonds 10, clubs 10, spades 4, hearts 4, first missed %1, "
+                                "missed 3 times, try again today")
+                     .arg(englishMonthDay(daysFromToday(-2))));
+        QCOMPARE(list()->row(1).words.misses, QStringLiteral("missed 1 time"));
+        QCOMPARE(list()->row(2).words.due,
+                 QStringLiteral("try again %1").arg(englishMonthDay(daysFromToday(3))));
+        QCOMPARE(list()->removeButton(0)->accessibleName(),
+                 QStringLiteral("Remove diamonds 10, clubs 10, spades 4, hearts 4"));
+        for (int row = 0; row < list()->count(); ++row) {
+            TSkinButton *remove = list()->removeButton(row);
+            QCOMPARE(remove->text(), QStringLiteral("Remove"));
+            QVERIFY(captionFits(remove));
+            QTRY_VERIFY(remove->parentWidget()->rect().contains(remove->geometry())); // laid out
+        }
     }
 }
 

@@ -123,8 +123,10 @@ public:
         chart->legend()->setAlignment(Qt::AlignTop);
 
         auto *series = new QStackedBarSeries;
-        series->append(barSet(QStringLiteral("答对"), look.solved));
-        series->append(barSet(QStringLiteral("没答对"), look.dealt));
+        //: The legend of the bars: the problems solved.
+        series->append(barSet(tr("答对"), look.solved));
+        //: The legend of the bars: the problems dealt but not solved.
+        series->append(barSet(tr("没答对"), look.dealt));
         chart->addSeries(series);
 
         auto *days = new QBarCategoryAxis;
