@@ -34,12 +34,6 @@ constexpr QRect kListWithChart(8, 472, 344, 200);
 constexpr QRect kListAlone(8, 196, 344, 476);
 constexpr QRect kReviewList(8, 196, 344, 528); // down to the foot: the days' commands give way
 
-// The view's boxes put their yes first: the answer is known by its place, whatever the words.
-bool answeredYes(const TMessageBoxFrame *box)
-{
-    return !box->buttons().isEmpty() && box->modalResult() == box->buttons().constFirst();
-}
-
 } // namespace
 
 TProgressFrame::TProgressFrame(QWidget *owner)
@@ -279,7 +273,7 @@ void TProgressFrame::lboxReviewRemoveClick(const std::string &hand)
 void TProgressFrame::onRemoveAnswer(TMessageBoxFrame *box, TPracticeGame game,
                                     const std::string &hand)
 {
-    if (!answeredYes(box)) {
+    if (box->answerIndex() != 0) { // the yes comes first
         announce(lboxReview, tr("这道题还在错题本里"));
         return;
     }
@@ -322,7 +316,7 @@ void TProgressFrame::btnClearDaysClick()
 
 void TProgressFrame::onClearAnswer(TMessageBoxFrame *box)
 {
-    if (!answeredYes(box))
+    if (box->answerIndex() != 0)
         return;
     const TPracticeGame game = FGame;
     if (!guardedStoreWrite([game] { clearPracticeDays(history24->hisFile, game); }))

@@ -399,11 +399,11 @@ The progress of each day stays.</translation>
     </message>
     <message>
         <source>24点</source>
-        <translation>24 points</translation>
+        <translation>24 Points</translation>
     </message>
     <message>
         <source>凑数</source>
-        <translation>Number sum</translation>
+        <translation>Number Sum</translation>
     </message>
     <message>
         <source>拍照批卷</source>
@@ -422,7 +422,7 @@ The progress of each day stays.</translation>
     </message>
     <message>
         <source>换 牌</source>
-        <translation>New</translation>
+        <translation>New cards</translation>
     </message>
     <message>
         <source>提示</source>
@@ -468,7 +468,7 @@ The progress of each day stays.</translation>
     </message>
     <message>
         <source>点「换 牌」再来一题</source>
-        <translation>Tap “New” for the next problem</translation>
+        <translation>Tap “New cards” for the next problem</translation>
     </message>
 </context>
 <context>
