@@ -65,15 +65,15 @@
     </message>
     <message>
         <source>双人比赛</source>
-        <translation>Two Players</translation>
+        <translation>2 Players</translation>
     </message>
     <message>
         <source>小组比赛</source>
-        <translation>Team Match</translation>
+        <translation>Team Play</translation>
     </message>
     <message>
         <source>创建小组</source>
-        <translation>Make a Team</translation>
+        <translation>New Team</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>本局已结束，请换牌再玩！</source>
-        <translation>This one is done. Tap New Cards to play again!</translation>
+        <translation>All done! Tap New Cards to play on.</translation>
     </message>
     <message>
         <source>＋</source>
@@ -308,12 +308,12 @@
     </message>
     <message>
         <source>这样凑不成24，点撤消重来</source>
-        <translation>These steps can&apos;t make 24. Tap Undo to start again.</translation>
+        <translation>Can&apos;t make 24 this way. Tap Undo.</translation>
     </message>
     <message>
         <source>提示：先松开%1</source>
         <extracomment>%1 a number or an operator the child picked and must tap again to let go</extracomment>
-        <translation>Hint: first tap %1 again to let it go</translation>
+        <translation>Hint: tap %1 again first</translation>
     </message>
     <message>
         <source>提示：%1</source>

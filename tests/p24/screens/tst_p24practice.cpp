@@ -519,7 +519,7 @@ void tst_P24Practice::inEnglishTheGameSaysNoChinese_data()
     QTest::newRow("step made") << "step" << "Step 1: 4 × 4 = 16";
     QTest::newRow("message") << "message" << "Tap a sign between two cards!";
     QTest::newRow("hint shown") << "hint" << "Hint: 4 + 4 = 8";
-    QTest::newRow("dead end") << "dead end" << "These steps can't make 24. Tap Undo to start again.";
+    QTest::newRow("dead end") << "dead end" << "Can't make 24 this way. Tap Undo.";
     QTest::newRow("solved with praise") << "solved" << "Great job!";
     QTest::newRow("answers open") << "answers" << "(4+4)+(4×4)";
     QTest::newRow("settings open") << "settings" << "Grade 2";
