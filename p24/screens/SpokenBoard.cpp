@@ -13,9 +13,11 @@ bool faceDown(const TShownCard &card)
 }
 
 bool suitFace(const TShownCard &card) { return card.picture >= 0 && card.picture < BlankFaceIndex; }
+
+//: the name of a card lying face down
+QString cardBackWord() { return QCoreApplication::translate("SpokenBoard", "背面"); }
 } // namespace
 
-QString cardBackWord() { return QCoreApplication::translate("SpokenBoard", "背面"); }
 
 QString spokenCard(const TShownCard &card)
 {

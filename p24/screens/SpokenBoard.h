@@ -13,8 +13,6 @@ struct TShownCard {
     QString number;
 };
 
-// The word for a card face down; each card back's name starts with it.
-QString cardBackWord();
 // A card in a sentence: suit and number ("黑桃5"), the number alone on a result card; empty for
 // a card face down or empty.
 QString spokenCard(const TShownCard &card);

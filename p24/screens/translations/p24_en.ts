@@ -5,6 +5,7 @@
     <name>SpokenBoard</name>
     <message>
         <source>背面</source>
+        <extracomment>the name of a card lying face down</extracomment>
         <translation>card back</translation>
     </message>
     <message>

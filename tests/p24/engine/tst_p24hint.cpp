@@ -87,7 +87,7 @@ std::string stepOf(const THint24 &hint)
 }
 
 // What a hint asks, in short: "4+4=8", "release *", "release 4", "dead end"; empty for none.
-QString asked(const THint24 &hint)
+QString hintAsked(const THint24 &hint)
 {
     switch (hint.kind) {
     case THintKind::Step:
@@ -163,7 +163,7 @@ void TestP24Hint::hintStartsWhereThePlayerStands()
     hand.play(taps);
     const THint24 hint = hintFor(hand.hand);
 
-    QCOMPARE(asked(hint), text);
+    QCOMPARE(hintAsked(hint), text);
     if (marked.isEmpty()) {
         QCOMPARE(hint.kind, THintKind::DeadEnd);
         QVERIFY(!hand.hand.canStillReach24());
@@ -210,7 +210,7 @@ void TestP24Hint::hintAsksFirstToReleaseAPickThatLeadsNowhere()
     TDealtHand hand(4, 10, ranks);
     hand.play(taps);
     const THint24 hint = hintFor(hand.hand);
-    QCOMPARE(asked(hint), text);
+    QCOMPARE(hintAsked(hint), text);
     QCOMPARE(int(hint.kind), kind);
     const int target = hint.kind == THintKind::ReleaseOperator ? hint.code : hint.firstSlot;
     QCOMPARE(target, marked);
@@ -264,7 +264,7 @@ void TestP24Hint::everySolvableHandGetsAFirstStepOfAnAnswerAndEveryNextStateIsJu
                                      && rules.firstSteps(dealt).count(stepOf(first)) == 1,
                                  qPrintable(QStringLiteral("max %1, hand %2 %3 %4 %5: %6")
                                                 .arg(maxCard).arg(a).arg(b).arg(c).arg(d)
-                                                .arg(asked(first))));
+                                                .arg(hintAsked(first))));
                         for (std::size_t i = 0; i < 4; ++i)
                             for (std::size_t j = 0; j < 4; ++j)
                                 for (int code = OpAdd; code <= OpDivide; ++code) {
@@ -376,7 +376,7 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
                         if (throughThePick)
                             QVERIFY2(hint.kind == THintKind::Step && hint.firstSlot == picked.slot
                                          && (chosen == 0 || hint.code == chosen),
-                                     qPrintable(state + ": " + asked(hint)));
+                                     qPrintable(state + ": " + hintAsked(hint)));
                         // At most two releases, then the step, each tap one the board takes.
                         for (int asked = 0; hint.kind != THintKind::Step; ++asked) {
                             QVERIFY2(asked < 2, qPrintable(state));
@@ -387,7 +387,7 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
                             } else {
                                 QVERIFY2(hint.kind == THintKind::ReleaseCard
                                              && hint.firstSlot == hand->hand.pickedSlot(),
-                                         qPrintable(state + ": " + asked(hint)));
+                                         qPrintable(state + ": " + hintAsked(hint)));
                                 QCOMPARE(hand->hand.tapCard(hint.firstSlot), TTapAnswer{});
                                 QVERIFY2(hand->hand.pickedSlot() == -1, qPrintable(state));
                             }
@@ -403,9 +403,9 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
                         QVERIFY2(made.message == TBoardMessage::None
                                      && (made.verdict == TTapVerdict::StepDone
                                          || made.verdict == TTapVerdict::Solved),
-                                 qPrintable(state + ": " + asked(hint)));
+                                 qPrintable(state + ": " + hintAsked(hint)));
                         QVERIFY2(made.verdict == TTapVerdict::Solved || hand->hand.canStillReach24(),
-                                 qPrintable(state + ": " + asked(hint)));
+                                 qPrintable(state + ": " + hintAsked(hint)));
                     }
             }
         });
