@@ -46,10 +46,10 @@ struct Rules {
                 if (digits == 0 || step.find_first_of("([") != std::string::npos)
                     continue; // "(" that opens more than one step
                 const std::string x = step.substr(0, digits);
-                const std::string sign = step.substr(digits, 3); // one UTF-8 sign
-                const std::string y = step.substr(digits + 3);
+                const std::string sign = step.substr(digits, 1);
+                const std::string y = step.substr(digits + 1);
                 steps.insert(step);
-                if (sign == "＋" || sign == "×")
+                if (sign == "+" || sign == "*")
                     steps.insert(y + sign + x);
             }
         return steps;

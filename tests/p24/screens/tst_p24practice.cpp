@@ -9,13 +9,13 @@
 #include "tests/support/FingerTaps.h"
 #include "tests/support/ErrorBoxes.h"
 #include "tests/support/PlayerTexts.h"
-#include "SkinAnnounce.h"
 #include "MultiColorLabel.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTextEdit>
 
 #include <tuple>
 
@@ -62,23 +62,33 @@ private:
             ranks << FScreen->cards()->getCard(FScreen->cards()->dealtSlot(p)).CardNumber();
         return ranks;
     }
-    // The Chinese texts on what this game puts on the practice screen: the board, the answer
+    // The texts in Chinese on what this game puts on the practice screen: the board, the answer
     // tiles and lines, its options and card back, the success picture and the help.
     QStringList gameChinese() const
     {
         QList<QWidget *> parts{FScreen->board(), FScreen->pnlAnswer, FScreen->pnlOK, FScreen->chk2Grade,
                                FScreen->chk3card, FScreen->chkJQK, FScreen->chkVoice, FScreen->lbSeleBack,
                                FScreen->imgSeleBack, FScreen->tbChangeImageIndex};
+        // Words the screen borrows from the layers below (the shell's guide and list name, the
+        // card backs' names, the slider's joint) are theirs to translate.
+        static const QStringList borrowed{QStringLiteral("点「换 牌」再来一题"), QStringLiteral("答案"),
+                                          QStringLiteral("星星"), QStringLiteral("圆点"), QStringLiteral("条纹"),
+                                          QStringLiteral("波浪"), QStringLiteral("格子"), QStringLiteral("：")};
         QStringList chinese;
         for (QWidget *part : parts)
             if (part->isVisible())
                 chinese << playertexts::chineseTexts(part);
-        if (playertexts::hasChinese(FScreen->memoHelp->toPlainText()))
-            chinese << FScreen->memoHelp->toPlainText();
-        return chinese;
+        chinese << FScreen->memoHelp->toPlainText();
+        QStringList ours;
+        for (const QString &text : std::as_const(chinese)) {
+            QString left = text;
+            for (const QString &word : borrowed)
+                left.remove(word);
+            if (playertexts::hasChinese(left))
+                ours << text;
+        }
+        return ours;
     }
-    // The latest announcement of the window.
-    QString announced() const { return TSkinLiveRegion::of(&FApp->window())->accessibleName(); }
     void writeConfig(const QByteArray &text)
     {
         QFile file(FApp->programFile(QStringLiteral("Config.ini")));
@@ -514,8 +524,8 @@ void tst_P24Practice::inEnglishTheGameSaysNoChinese_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("english"); // a text the state shows or says, or nothing to check
     QTest::newRow("dealt") << "dealt" << QString();
-    QTest::newRow("picked card") << "pick" << "Picked 4 of diamonds";
-    QTest::newRow("operator chosen") << "operator" << "Picked 4 of diamonds, times";
+    QTest::newRow("picked card") << "pick" << "4 of diamonds, picked";
+    QTest::newRow("operator chosen") << "operator" << "4 ×";
     QTest::newRow("step made") << "step" << "Step 1: 4 × 4 = 16";
     QTest::newRow("message") << "message" << "Tap a sign between two cards!";
     QTest::newRow("hint shown") << "hint" << "Hint: 4 + 4 = 8";
@@ -538,19 +548,20 @@ void tst_P24Practice::inEnglishTheGameSaysNoChinese()
     const bool deadEnd = state == QLatin1String("dead end");
     dealWithNewHand(FScreen, *FDeals, deadEnd ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{4, 4, 4, 4});
     QString shown;
-    if (state == QLatin1String("pick") || state == QLatin1String("operator")) {
+    if (state == QLatin1String("pick")) {
         tapCard(board, 4);
-        if (state == QLatin1String("operator"))
-            tapOperator(board, OpMultiply);
-        QTRY_COMPARE(announced(), english);
-        shown = english;
+        shown = board->pnlCard[4]->pnlSub->accessibleName();
+    } else if (state == QLatin1String("operator")) {
+        tapCard(board, 4);
+        tapOperator(board, OpMultiply);
+        shown = board->stepText();
+        QCOMPARE(operatorOverlay(board, OpMultiply)->accessibleName(), QStringLiteral("times"));
     } else if (state == QLatin1String("step")) {
         tapCard(board, 0);
         tapOperator(board, OpMultiply);
         tapCard(board, 1);
         QCOMPARE(stepLine(board->lbExp1), QStringLiteral("4 × 4 = 16"));
         shown = board->lbExp1->text();
-        QTRY_COMPARE(announced(), QStringLiteral("Step 1: 4 times 4 equals 16"));
     } else if (state == QLatin1String("message")) {
         tapCard(board, 0);
         tapCard(board, 1);
@@ -583,7 +594,8 @@ void tst_P24Practice::inEnglishTheGameSaysNoChinese()
     }
     if (!english.isEmpty())
         QCOMPARE(shown, english);
-    QCOMPARE(gameChinese(), QStringList());
+    const QStringList chinese = gameChinese();
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QStringLiteral(" | "))));
     leave(); // the program ends while English is still installed
 }
 

@@ -1,6 +1,7 @@
-// The words of the 24-point game, from the data the engine hands over: each in Chinese as the
-// game has always said it, and in English.
+// The words of the 24-point game, from the data the engine hands over and the board's cards:
+// each in Chinese as the game has always said it, and in English.
 
+#include "SpokenBoard.h"
 #include "Words24.h"
 
 #include "tests/support/PlayerTexts.h"
@@ -57,6 +58,10 @@ const QList<TWordsCase> &cases()
          QStringLiteral("3 divided by 1 equals 3, 12 divided by 3 equals 4, 4 times 6 equals 24")},
         {"not an answer line, said as shown", [] { return spokenAnswer("(8+3"); },
          QStringLiteral("(8＋3"), QStringLiteral("(8+3")},
+        {"pick and operator said", [] { return spokenOperatorChoice(spokenPick({3, QStringLiteral("8")}), OpMultiply); },
+         QStringLiteral("已选 方块8，乘"), QStringLiteral("Picked 8 of diamonds, times")},
+        {"card to tap, picked", [] { return cardLayerName({0, QStringLiteral("5")}, true, true); },
+         QStringLiteral("黑桃 5，已选"), QStringLiteral("5 of spades, picked")},
         {"review hand shown", [] { return shownReviewHand24("4/13:D13,C12,H11,S1"); },
          QStringLiteral("♦13 ♣12 ♥11 ♠1"), QStringLiteral("♦13 ♣12 ♥11 ♠1")},
         {"review hand said", [] { return spokenReviewHand24("4/13:S5,H3,C2,D2"); },
