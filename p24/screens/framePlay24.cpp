@@ -29,6 +29,7 @@
 #include "SkinTrackBar.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -165,8 +166,15 @@ void TPlay24Frame::buildSetupPanel()
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
             &TPlay24Frame::tbChangeImageIndexChange);
 
-    btnClearHistory->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, 15));
-    placeInSetupBox(btnClearHistory, QRectF(189, 163, 92, 35));
+    // The caption keeps 15 px while it fits across the button, and shrinks for longer words.
+    const QRectF clearRect(189, 163, 92, 35);
+    int clearPixels = 15;
+    while (clearPixels > 9
+           && QFontMetricsF(skinFont(clearPixels)).horizontalAdvance(btnClearHistory->text())
+               > clearRect.width() - 12)
+        --clearPixels;
+    btnClearHistory->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, clearPixels));
+    placeInSetupBox(btnClearHistory, clearRect);
 }
 
 void TPlay24Frame::buildOverlay()
