@@ -7,6 +7,7 @@
 #include "framePlay24.h"
 #include "framePlayPinshu.h"
 #include "p24setupFrame.h"
+#include "Words24.h"
 
 #include "ReviewHand24.h"
 #include "ReviewPuzzle.h"
@@ -23,11 +24,7 @@ void registerGames()
         frmMain->ShowFrame(PlayPinshuFrame);
         PlayPinshuFrame->Load();
     });
-    const auto words = [](std::string (*text)(std::string_view)) {
-        return [text](std::string_view key) { return QString::fromStdString(text(key)); };
-    };
-    setReviewWords(TPracticeGame::Points24, {validReviewKey24, words(shownReviewHand24),
-                                             words(spokenReviewHand24)});
+    setReviewWords(TPracticeGame::Points24, {validReviewKey24, shownReviewHand24, spokenReviewHand24});
     setReviewWords(TPracticeGame::NumberSum,
                    {validReviewKeySum, shownReviewPuzzleWords, spokenReviewPuzzleWords});
 }

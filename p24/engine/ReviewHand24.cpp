@@ -2,14 +2,11 @@
 
 #include "TextFields.h"
 
-#include "THandInPlay.h"
-
 #include <algorithm>
 #include <charconv>
 
 namespace {
 constexpr std::string_view kSuitLetters = "SHCD";
-const char *const kSuitSigns[] = {"♠", "♥", "♣", "♦"};
 
 // A whole number written the one way the key writes it: digits only, no leading zero, at most
 // two digits (no key number goes past 13).
@@ -88,31 +85,3 @@ std::optional<TReviewHand24> readReviewKey24(std::string_view key)
 
 bool validReviewKey24(std::string_view key) { return readReviewKey24(key).has_value(); }
 
-std::string shownReviewHand24(std::string_view key)
-{
-    const std::optional<TReviewHand24> hand = readReviewKey24(key);
-    std::string shown;
-    if (!hand)
-        return shown;
-    for (const TDeckCard &card : hand->cards) {
-        if (!shown.empty())
-            shown += ' ';
-        // The cards show every rank as its number, 1 and 11 to 13 too.
-        shown += kSuitSigns[card.suit] + std::to_string(card.rank);
-    }
-    return shown;
-}
-
-std::string spokenReviewHand24(std::string_view key)
-{
-    const std::optional<TReviewHand24> hand = readReviewKey24(key);
-    std::string spoken;
-    if (!hand)
-        return spoken;
-    for (const TDeckCard &card : hand->cards) {
-        if (!spoken.empty())
-            spoken += "、";
-        spoken += suitWord(card.suit) + std::to_string(card.rank);
-    }
-    return spoken;
-}

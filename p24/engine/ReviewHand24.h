@@ -4,7 +4,8 @@
 // and K in), then the cards in dealt order, each a suit letter (S spade, H heart, C club,
 // D diamond) and a rank. Up to 9 is the grade-two deal with its multiplication-table steps.
 // A key is valid only as the deal could have made it, written one way only (no leading zeros,
-// no spaces), so the same hand always has the same key. Standard library only.
+// no spaces), so the same hand always has the same key. Standard library only: the screens
+// show and say the hand.
 
 #include "TDealOptions.h"
 #include "UntPcards.h"
@@ -27,8 +28,3 @@ std::string reviewKey24(const TCards &cards);
 std::optional<TReviewHand24> readReviewKey24(std::string_view key);
 bool validReviewKey24(std::string_view key);
 
-// The hand as the cards show it, "♠5 ♥3 ♣2 ♦2"; empty for a key that is not valid.
-std::string shownReviewHand24(std::string_view key);
-// The hand as a screen reader says a dealt hand, "黑桃5、红桃3、梅花2、方块2"; empty for a key
-// that is not valid.
-std::string spokenReviewHand24(std::string_view key);

@@ -1,11 +1,9 @@
 #include "SpokenSolution.h"
 
-#include "THandInPlay.h"
 #include "UntPcards.h"
 
 #include <cstdint>
-#include <optional>
-#include <vector>
+#include <limits>
 
 namespace {
 
@@ -15,16 +13,13 @@ class TSolutionReader {
 public:
     explicit TSolutionReader(const std::string &line) : FLine(line) {}
 
-    // The spoken steps, or nothing when the line is not one of ours.
-    std::optional<std::string> read()
+    // The steps, or nothing when the line is not one of ours.
+    std::optional<std::vector<TStep24>> read()
     {
         const std::optional<std::int64_t> value = expression();
         if (!value || FAt != FLine.size() || FSteps.empty())
             return std::nullopt;
-        std::string spoken;
-        for (const std::string &step : FSteps)
-            spoken += (spoken.empty() ? "" : "，") + step;
-        return spoken;
+        return FSteps;
     }
 
 private:
@@ -39,10 +34,10 @@ private:
             if (!right)
                 return std::nullopt;
             const std::optional<std::int64_t> result = apply(*left, code, *right);
-            if (!result)
+            if (!result || !fitsInt(*left) || !fitsInt(*right) || !fitsInt(*result))
                 return std::nullopt;
-            FSteps.push_back(std::to_string(*left) + operatorWord(code) + std::to_string(*right)
-                             + "等于" + std::to_string(*result));
+            FSteps.push_back({TStep24::TStage::Done, static_cast<int>(*left), code,
+                              static_cast<int>(*right), static_cast<int>(*result)});
             left = result;
         }
         return left;
@@ -84,6 +79,11 @@ private:
         return 0;
     }
 
+    static bool fitsInt(std::int64_t n)
+    {
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+    }
+
     static std::optional<std::int64_t> apply(std::int64_t a, int code, std::int64_t b)
     {
         switch (code) {
@@ -104,12 +104,12 @@ private:
 
     const std::string &FLine;
     size_t FAt = 0;
-    std::vector<std::string> FSteps;
+    std::vector<TStep24> FSteps;
 };
 
 } // namespace
 
-std::string spokenSolution(const std::string &line)
+std::optional<std::vector<TStep24>> solutionSteps(const std::string &line)
 {
-    return TSolutionReader(line).read().value_or(spokenSigns(line));
+    return TSolutionReader(line).read();
 }

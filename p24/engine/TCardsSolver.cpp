@@ -19,7 +19,7 @@ constexpr int Target = 24;
 
 std::string_view sign(int s)
 {
-    static constexpr std::array<std::string_view, 5> signs{"", "＋", "－", "×", "÷"};
+    static constexpr std::array<std::string_view, 5> signs{"", "+", "-", "*", "/"};
     return (s >= OpAdd && s <= OpDivide) ? signs[static_cast<std::size_t>(s)] : std::string_view();
 }
 

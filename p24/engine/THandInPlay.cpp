@@ -5,11 +5,9 @@
 
 #include <optional>
 #include <stdexcept>
-#include <utility>
 #include <string>
 
 namespace {
-const std::string kEquals = "＝";
 constexpr int kSlots = 6;
 
 // Whether `values` can be combined two at a time into the single number 24.
@@ -38,50 +36,6 @@ bool reaches24(const TCards& rules, const std::vector<int>& values)
 }
 } // namespace
 
-std::string messageText(TBoardMessage message)
-{
-    switch (message) {
-    case TBoardMessage::None:
-        break;
-    case TBoardMessage::TwoCards:
-        return "不能连续点二张牌！";
-    case TBoardMessage::NumberFirst:
-        return "先点数字！";
-    case TBoardMessage::NotWhole:
-        return "计算结果只能是正整数！";
-    case TBoardMessage::TryAgain:
-        return "再想想哦！";
-    case TBoardMessage::HandOver:
-        return "本局已结束，请换牌再玩！";
-    }
-    return {};
-}
-
-std::string operatorWord(int code)
-{
-    static const char* const words[] = {"加", "减", "乘", "除"};
-    return code >= OpAdd && code <= OpDivide ? words[code - OpAdd] : std::string();
-}
-
-std::string suitWord(int suit)
-{
-    static const char* const words[] = {"黑桃", "红桃", "梅花", "方块"};
-    return suit >= 0 && suit < 4 ? words[suit] : std::string();
-}
-
-std::string spokenSigns(const std::string& text)
-{
-    static const std::pair<std::string, std::string> signs[] = {
-        {"＋", "加"}, {"－", "减"}, {"×", "乘"}, {"÷", "除"}, {"＝", "等于"}};
-    std::string spoken = text;
-    for (const auto& [sign, word] : signs) {
-        for (size_t at = spoken.find(sign); at != std::string::npos;
-             at = spoken.find(sign, at + word.size()))
-            spoken.replace(at, sign.size(), word);
-    }
-    return spoken;
-}
-
 THandInPlay::THandInPlay(THistory24& history, TCards* cards)
     : FHistory(history)
 {
@@ -91,7 +45,7 @@ THandInPlay::THandInPlay(THistory24& history, TCards* cards)
 void THandInPlay::setCards(TCards* cards)
 {
     FCards = cards;
-    FStepText.clear();
+    FStepText = {};
     FStepLines = {};
     FChosenOperator = 0;
     FUndoAvailable = false;
@@ -145,7 +99,7 @@ void THandInPlay::clearCounters()
 void THandInPlay::initPlay()
 {
     TCards& cards = table();
-    FStepText.clear();
+    FStepText = {};
     FStepLines = {};
     cards.AbcCount = 0;
     cards.ExpCount = 0;
@@ -158,7 +112,7 @@ void THandInPlay::initPlay()
 void THandInPlay::endStep(bool used)
 {
     TCards& cards = table();
-    FStepText.clear();
+    FStepText = {};
     cards.AbcCount = 0;
     for (int slot : {cards.abc1position, cards.abc2position}) {
         TAcard& card = cards.getCard(slot);
@@ -192,7 +146,7 @@ TTapAnswer THandInPlay::tapCard(int slot)
     case 0:
         FWorkedOn = true;
         cards.abc1 = card.CardNumber();
-        FStepText = std::to_string(card.CardNumber());
+        FStepText = {TStep24::TStage::First, card.CardNumber()};
         cards.AbcCount = 1;
         cards.abc1position = slot;
         card.GrayCard();
@@ -204,14 +158,15 @@ TTapAnswer THandInPlay::tapCard(int slot)
     }
 
     cards.abc3 = card.CardNumber();
-    FStepText += std::to_string(card.CardNumber());
     cards.abc2position = slot;
     const int r = cards.tryit(cards.abc1, cards.abc2, cards.abc3);
     if (r == InvalidStep) {
         endStep(false);
         return {TBoardMessage::NotWhole};
     }
-    FStepText += kEquals + std::to_string(r);
+    FStepText.second = card.CardNumber();
+    FStepText.result = r;
+    FStepText.stage = TStep24::TStage::Done;
     FLastStep = FStepText;
     ++cards.ExpCount;
     if (cards.ExpCount == 1) {
@@ -276,14 +231,16 @@ TTapAnswer THandInPlay::tapOperator(int code)
         FWorkedOn = true;
         cards.AbcCount = 2;
         cards.abc2 = code;
-        FStepText += TCards::ch(code);
+        FStepText.code = code;
+        FStepText.stage = TStep24::TStage::Operator;
         FChosenOperator = code;
         return {};
     case 2:
         // Only the chosen operator can be released; the others do nothing meanwhile.
         if (code == FChosenOperator) {
             cards.AbcCount = 1;
-            FStepText.erase(FStepText.size() - TCards::ch(code).size());
+            FStepText.code = 0;
+            FStepText.stage = TStep24::TStage::First;
             FChosenOperator = 0;
         }
         return {};
@@ -306,7 +263,7 @@ void THandInPlay::lockForAnswers()
     FHandOpen = false;
 }
 
-const std::string& THandInPlay::stepLine(int line) const
+const TStep24& THandInPlay::stepLine(int line) const
 {
     if (line < 1 || line > static_cast<int>(FStepLines.size()))
         throw std::out_of_range("THandInPlay::stepLine: there is no step line " + std::to_string(line));

@@ -20,16 +20,20 @@ enum class TBoardMessage {
     HandOver,    // a closed or empty card tapped after the hand was solved
 };
 
-// The text of a message, UTF-8; empty for None.
-std::string messageText(TBoardMessage message);
+// A step as far as it is built: its first number, then its operator, then its second number
+// with the result. The screens write and say it.
+struct TStep24 {
+    enum class TStage { Empty, First, Operator, Done };
 
-// `text` as it is read aloud: the signs ＋－×÷＝ said as the words 加减乘除等于.
-std::string spokenSigns(const std::string& text);
-// The spoken name of the operator `code` (1 to 4): 加, 减, 乘 or 除; empty outside 1..4.
-std::string operatorWord(int code);
-// The spoken name of the suit `suit` (0 to 3, card-picture order): 黑桃, 红桃, 梅花 or 方块;
-// empty outside 0..3.
-std::string suitWord(int suit);
+    TStage stage = TStage::Empty;
+    int first = 0;
+    int code = 0; // operator code, from TStage::Operator on
+    int second = 0;
+    int result = 0;
+
+    bool empty() const { return stage == TStage::Empty; }
+    bool operator==(const TStep24&) const = default;
+};
 
 // What a tap did to the hand, besides what the cards show themselves.
 enum class TTapVerdict {
@@ -108,12 +112,12 @@ public:
     // undo. Only a new hand plays on.
     void lockForAnswers();
 
-    // The step being built, for example "3＋5＝8"; after a solve, the last step.
-    const std::string& stepText() const { return FStepText; }
+    // The step being built (3, then 3 plus, then 3 plus 5 is 8); after a solve, the last step.
+    const TStep24& stepText() const { return FStepText; }
     // The finished step shown in line 1 or 2; empty when there is none.
-    const std::string& stepLine(int line) const;
-    // The latest step finished, kept after a miss puts the dealt hand back ("10＋2＝12").
-    const std::string& lastStep() const { return FLastStep; }
+    const TStep24& stepLine(int line) const;
+    // The latest step finished, kept after a miss puts the dealt hand back (10 plus 2 is 12).
+    const TStep24& lastStep() const { return FLastStep; }
     // Dealt and neither solved nor given up by showing the answers.
     bool isOpen() const { return FHandOpen; }
     // Worked on (a pick, an operator, a step, a hint, a wrong last step, the answers looked at)
@@ -145,9 +149,9 @@ private:
     THistory24& FHistory;
     TDayTally FDay;
     TCards* FCards = nullptr;
-    std::string FStepText;
-    std::string FLastStep;
-    std::array<std::string, 2> FStepLines;
+    TStep24 FStepText;
+    TStep24 FLastStep;
+    std::array<TStep24, 2> FStepLines;
     int FChosenOperator = 0;
     bool FUndoAvailable = false;
     bool FHandOpen = false;

@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace {
-
-constexpr std::string_view kHintTitle = "提示：";
-constexpr std::string_view kReleaseFirst = "先松开";
-constexpr std::string_view kDeadEnd = "这样凑不成24，点撤消重来";
 
 // At most four cards are open; a fixed buffer keeps the search free of allocations.
 struct TValues {
@@ -60,42 +55,7 @@ bool idle(int first, int code, int second)
     }
 }
 
-std::string spokenSign(int code)
-{
-    static constexpr std::array<std::string_view, 5> words{"", "加", "减", "乘", "除"};
-    return code >= OpAdd && code <= OpDivide ? std::string(words[static_cast<std::size_t>(code)])
-                                             : std::string();
-}
-
 } // namespace
-
-std::string THint24::text() const
-{
-    switch (kind) {
-    case THintKind::Step:
-        return std::string(kHintTitle) + std::to_string(first) + TCards::ch(code)
-            + std::to_string(second) + "＝" + std::to_string(result);
-    case THintKind::ReleaseOperator:
-        return std::string(kHintTitle) + std::string(kReleaseFirst) + TCards::ch(code);
-    case THintKind::ReleaseCard:
-        return std::string(kHintTitle) + std::string(kReleaseFirst) + std::to_string(first);
-    case THintKind::DeadEnd:
-        return std::string(kDeadEnd);
-    case THintKind::None:
-        break;
-    }
-    return {};
-}
-
-std::string THint24::spokenText() const
-{
-    if (kind == THintKind::ReleaseOperator)
-        return std::string(kHintTitle) + std::string(kReleaseFirst) + spokenSign(code);
-    if (kind != THintKind::Step)
-        return text();
-    return std::string(kHintTitle) + std::to_string(first) + spokenSign(code)
-        + std::to_string(second) + "等于" + std::to_string(result);
-}
 
 THint24 findHint24(const std::vector<TCardInPlay> &open, int pickedSlot, int chosenOperator,
                    const TCards &rules)

@@ -10,7 +10,6 @@
 #include "THandInPlay.h"
 #include "UntPcards.h"
 
-#include <string>
 #include <vector>
 
 enum class THintKind {
@@ -21,6 +20,8 @@ enum class THintKind {
     ReleaseCard,     // no way on starts from the picked card `firstSlot` (`first`): tap it again
 };
 
+// What a hint asks; the screens word it.
+
 struct THint24 {
     THintKind kind = THintKind::None;
     int firstSlot = -1;
@@ -29,11 +30,6 @@ struct THint24 {
     int first = 0;
     int second = 0;
     int result = 0;
-
-    // "提示：13－5＝8", "提示：先松开×", "提示：先松开5", the dead-end text, or empty.
-    std::string text() const;
-    // The same words read aloud: the signs as 加, 减, 乘, 除 and 等于.
-    std::string spokenText() const;
 
     bool operator==(const THint24 &) const = default;
 };

@@ -121,8 +121,10 @@ public:
     // Solver. Values are non-negative; a refused step yields InvalidStep.
     int tryit(int x, int m, int y) const;
     static bool chkright(int q);
-    static std::string ch(int s); // sign of operator code s, empty outside 1..4
-    // Answer line of a four-card solution: positions i..l of CardTempNum in
+    // Sign of operator code s in an answer line (+ - * /), empty outside 1..4; the screens show
+    // their own signs.
+    static std::string ch(int s);
+    // Answer line of a four-card solution, "[(8+3)-5]*4": positions i..l of CardTempNum in
     // text order, operators o, p, q, shape t (1, 2, other = 3).
     std::string answer(int i, int j, int k, int l, int o, int p, int q, int t) const;
     // Answer line of a three-card solution: positions i..k, shape t (1, other = 2).

@@ -1,8 +1,9 @@
 #include "SpokenBoard.h"
 
-#include "THandInPlay.h"
 #include "UntPcards.h"
+#include "Words24.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -13,17 +14,17 @@ bool faceDown(const TShownCard &card)
 
 bool suitFace(const TShownCard &card) { return card.picture >= 0 && card.picture < BlankFaceIndex; }
 
-QString suitName(const TShownCard &card) { return QString::fromStdString(suitWord(card.picture)); }
+//: the name of a card lying face down
+QString cardBackWord() { return QCoreApplication::translate("SpokenBoard", "背面"); }
 } // namespace
 
-QString cardBackWord() { return QStringLiteral("背面"); }
 
 QString spokenCard(const TShownCard &card)
 {
     if (faceDown(card))
         return QString();
     if (suitFace(card))
-        return suitName(card) + card.number;
+        return spokenSuitCard(card.picture, card.number);
     return card.number;
 }
 
@@ -33,13 +34,16 @@ QString cardLayerName(const TShownCard &card, bool available, bool picked)
     if (faceDown(card))
         name = cardBackWord();
     else if (suitFace(card))
-        name = suitName(card) + QLatin1Char(' ') + card.number;
+        //: a card to tap: %1 the suit, %2 the number ("5 of spades")
+        name = QCoreApplication::translate("SpokenBoard", "%1 %2").arg(suitWord(card.picture), card.number);
     else
         name = card.number;
     if (!available)
-        name += QStringLiteral("，不可用");
-    else if (picked)
-        name += QStringLiteral("，已选");
+        //: a card that cannot be tapped now: %1 the card
+        return QCoreApplication::translate("SpokenBoard", "%1，不可用").arg(name);
+    if (picked)
+        //: the card picked as the step's first number: %1 the card
+        return QCoreApplication::translate("SpokenBoard", "%1，已选").arg(name);
     return name;
 }
 
@@ -49,17 +53,20 @@ QString spokenHand(const QList<TShownCard> &shown)
     for (const TShownCard &card : shown)
         if (suitFace(card) && !faceDown(card))
             cards << spokenCard(card);
-    return cards.join(QStringLiteral("、"));
+    return spokenList(cards);
 }
 
-QString spokenPick(const TShownCard &card) { return QStringLiteral("已选 ") + spokenCard(card); }
+QString spokenPick(const TShownCard &card)
+{
+    //: said when a card is picked: %1 the card ("Picked 8 of diamonds")
+    return QCoreApplication::translate("SpokenBoard", "已选 %1").arg(spokenCard(card));
+}
 
 QString spokenOperatorChoice(const QString &picked, int code)
 {
-    const QString word = QString::fromStdString(operatorWord(code));
-    return picked.isEmpty() ? word : picked + QStringLiteral("，") + word;
+    const QString word = operatorWord(code);
+    //: an operator chosen after a pick: %1 the pick said ("Picked 8 of diamonds"), %2 the operator
+    return picked.isEmpty() ? word : QCoreApplication::translate("SpokenBoard", "%1，%2").arg(picked, word);
 }
 
-QString spokenStep(const std::string &line) { return QString::fromStdString(spokenSigns(line)); }
-
-QString spokenUndone() { return QStringLiteral("已撤消"); }
+QString spokenUndone() { return QCoreApplication::translate("SpokenBoard", "已撤消"); }

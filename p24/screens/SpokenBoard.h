@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <string>
-
 // A card as a slot shows it: the picture index (0-3 suit faces, 4 the blank face of a result,
 // 5-9 backs, -1 none) and the number on it, empty while it is face down.
 struct TShownCard {
@@ -15,8 +13,6 @@ struct TShownCard {
     QString number;
 };
 
-// The word for a card face down; each card back's name starts with it.
-QString cardBackWord();
 // A card in a sentence: suit and number ("黑桃5"), the number alone on a result card; empty for
 // a card face down or empty.
 QString spokenCard(const TShownCard &card);
@@ -29,7 +25,5 @@ QString spokenHand(const QList<TShownCard> &shown);
 QString spokenPick(const TShownCard &card);
 // An operator chosen: its word, after the pick (`picked`) when a card is picked.
 QString spokenOperatorChoice(const QString &picked, int code);
-// A step line ("3×8＝24") as it is read aloud.
-QString spokenStep(const std::string &line);
 // Said after an undo.
 QString spokenUndone();

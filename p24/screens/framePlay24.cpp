@@ -3,6 +3,7 @@
 #include "ReviewHand24.h"
 #include "THandInPlay.h"
 #include "UntPcards.h"
+#include "Words24.h"
 #include "uFrame24.h"
 #include "MainFrame.h"
 #include "PracticeModes.h"
@@ -27,11 +28,14 @@
 #include "SkinTimer.h"
 #include "SkinTrackBar.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 QPointer<TPlay24Frame> Play24Frame;
 
@@ -42,21 +46,44 @@ constexpr QSize kHideAnswerSize(56, 40);
 const QColor kOverlayVeil(0xFF, 0xFF, 0xFF, 0x82);
 constexpr int kSuccessPictures = 5;
 
-const QStringList kHelpLines = {
-    QStringLiteral("　　1.本游戏中每题都能解。每一步计算结果只允许是正整数（包括0）。JQK分别代表11、12、13。"),
-    QStringLiteral("　　2.电脑随机出四张牌，每张牌只能使用也必须使用一次，组成三个算式，最后结果得24为胜。"),
-    QStringLiteral("　　3.玩家点击牌、运算符、牌，组成一个算式，计算结果作为一张新牌显示。"),
-    QStringLiteral("　　4.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
-    QStringLiteral("　　5.“二年级专用”难度限在表内乘除法。"),
-    QStringLiteral("　　6.想不出来时点“提示”，按圈出的牌和运算符点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。"),
-    QStringLiteral("　　7.键盘：1-6点牌，+ - * /点运算符，退格键撤消，H提示，R复习，回车换牌，P练习进度，Esc返回。"),
+const char *const kHelpLines[] = {
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　1.本游戏中每题都能解。每一步计算结果只允许是正整数（包括0）。JQK分别代表11、12、13。"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　2.电脑随机出四张牌，每张牌只能使用也必须使用一次，组成三个算式，最后结果得24为胜。"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　3.玩家点击牌、运算符、牌，组成一个算式，计算结果作为一张新牌显示。"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　4.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　5.“二年级专用”难度限在表内乘除法。"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　6.想不出来时点“提示”，按圈出的牌和运算符点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "　　7.键盘：1-6点牌，+ - * /点运算符，退格键撤消，H提示，R复习，回车换牌，P练习进度，Esc返回。"),
 };
+
+// The practice screen's help, one paragraph a line.
+QStringList helpLines()
+{
+    QStringList lines;
+    for (const char *line : kHelpLines)
+        lines << QCoreApplication::translate("TPlay24Frame", line);
+    return lines;
+}
+
+// The success pictures, each named with the words written on it: what it shows, then the praise.
+const char *const kSuccessShows[] = {
+    QT_TRANSLATE_NOOP("TPlay24Frame", "奖杯"), QT_TRANSLATE_NOOP("TPlay24Frame", "星星"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "奖牌"), QT_TRANSLATE_NOOP("TPlay24Frame", "彩虹"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "烟花")};
+const char *const kSuccessPraise[] = {
+    QT_TRANSLATE_NOOP("TPlay24Frame", "太棒了！"), QT_TRANSLATE_NOOP("TPlay24Frame", "真厉害！"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "你真棒！"), QT_TRANSLATE_NOOP("TPlay24Frame", "答对啦！"),
+    QT_TRANSLATE_NOOP("TPlay24Frame", "好极了！")};
+static_assert(std::size(kSuccessShows) == kSuccessPictures && std::size(kSuccessPraise) == kSuccessPictures);
+
+QString praise(int picture) { return QCoreApplication::translate("TPlay24Frame", kSuccessPraise[picture]); }
+QString shows(int picture) { return QCoreApplication::translate("TPlay24Frame", kSuccessShows[picture]); }
 } // namespace
 
 TPlay24Frame::TPlay24Frame(QWidget *owner)
-    : TPracticeFrame(owner, {TPracticeGame::Points24, QStringLiteral("Play24Frame"), QStringLiteral("24点练习"),
-                             QStringLiteral(":/pictures/title-practice-24point.svg"),
-                             QStringLiteral("清除记录"), kHelpLines})
+    : TPracticeFrame(owner, {TPracticeGame::Points24, QStringLiteral("Play24Frame"), tr("24点练习"),
+                             QStringLiteral(":/pictures/title-practice-24point.svg"), tr("清除记录"),
+                             helpLines()})
 {
     buildAnswerPanel();
     buildSetupPanel();
@@ -90,7 +117,7 @@ void TPlay24Frame::buildAnswerPanel()
         *tiles[i] = tile;
     }
     row->addStretch();
-    btnHideAnswer = solidButton(header, "btnHideAnswer", QStringLiteral("收起"),
+    btnHideAnswer = solidButton(header, "btnHideAnswer", tr("收起"),
                                 TSkinPalette::DarkViolet, 15);
     btnHideAnswer->setFixedSize(kHideAnswerSize);
     actOnceOnDoubleTap(btnHideAnswer);
@@ -107,10 +134,10 @@ void TPlay24Frame::buildAnswerPanel()
 // shared 确 定 and 取 消.
 void TPlay24Frame::buildSetupPanel()
 {
-    chk2Grade = optionBox(pnlSetupBox, "chk2Grade", QStringLiteral("二年级专用"));
-    chk3card = optionBox(pnlSetupBox, "chk3card", QStringLiteral("三张牌"));
-    chkJQK = optionBox(pnlSetupBox, "chkJQK", QStringLiteral("包含JQK"));
-    chkVoice = optionBox(pnlSetupBox, "chkVoice", QStringLiteral("播放音效"));
+    chk2Grade = optionBox(pnlSetupBox, "chk2Grade", tr("二年级专用"));
+    chk3card = optionBox(pnlSetupBox, "chk3card", tr("三张牌"));
+    chkJQK = optionBox(pnlSetupBox, "chkJQK", tr("包含JQK"));
+    chkVoice = optionBox(pnlSetupBox, "chkVoice", tr("播放音效"));
     chkVoice->setChecked(true);
     placeInSetupBox(chk2Grade, QRectF(36, 14, 140, 32));
     placeInSetupBox(chk3card, QRectF(196, 14, 120, 32));
@@ -124,7 +151,7 @@ void TPlay24Frame::buildSetupPanel()
     placeInSetupBox(imgSeleBack, QRectF(36, 96, 68, 92));
     connect(imgSeleBack, &TSkinImage::clicked, this, &TPlay24Frame::imgSeleBackClick);
 
-    lbSeleBack = new QLabel(QStringLiteral("滑动选择牌的背景"), pnlSetupBox);
+    lbSeleBack = new QLabel(tr("滑动选择牌的背景"), pnlSetupBox);
     lbSeleBack->setObjectName(QStringLiteral("lbSeleBack"));
     lbSeleBack->setFont(skinFont(15));
     placeInSetupBox(lbSeleBack, QRectF(122, 96, 200, 24));
@@ -139,8 +166,15 @@ void TPlay24Frame::buildSetupPanel()
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
             &TPlay24Frame::tbChangeImageIndexChange);
 
-    btnClearHistory->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, 15));
-    placeInSetupBox(btnClearHistory, QRectF(189, 163, 92, 35));
+    // The caption keeps 15 px while it fits across the button, and shrinks for longer words.
+    const QRectF clearRect(189, 163, 92, 35);
+    int clearPixels = 15;
+    while (clearPixels > 9
+           && QFontMetricsF(skinFont(clearPixels)).horizontalAdvance(btnClearHistory->text())
+               > clearRect.width() - 12)
+        --clearPixels;
+    btnClearHistory->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, clearPixels));
+    placeInSetupBox(btnClearHistory, clearRect);
 }
 
 void TPlay24Frame::buildOverlay()
@@ -162,12 +196,9 @@ void TPlay24Frame::buildOverlay()
     imgListOK->setObjectName(QStringLiteral("imgListOK"));
     for (const QString &path : TallyoPictures::successes())
         imgListOK->addPicture(path);
-    // Each picture is named with the words written on it.
-    const QString successNames[] = {QStringLiteral("奖杯：太棒了！"), QStringLiteral("星星：真厉害！"),
-                                    QStringLiteral("奖牌：你真棒！"), QStringLiteral("彩虹：答对啦！"),
-                                    QStringLiteral("烟花：好极了！")};
-    for (int picture = 0; picture < imgListOK->count() && picture < 5; ++picture)
-        imgListOK->setPictureName(picture, successNames[picture]);
+    for (int picture = 0; picture < imgListOK->count() && picture < kSuccessPictures; ++picture)
+        //: a success picture's name: %1 what it shows, %2 the praise written on it
+        imgListOK->setPictureName(picture, tr("%1：%2").arg(shows(picture), praise(picture)));
     imgOK = new TSkinImage(pnlOKCard);
     imgOK->setObjectName(QStringLiteral("imgOK"));
     imgOK->setFit(TSkinImage::TFit::Fit);
@@ -286,8 +317,16 @@ void TPlay24Frame::findAnswers()
         pnlnum4->setCaption(number(4));
     pnlnum4->setVisible(four);
 
+    // The list shows the lines with the board's signs and says each step by step.
+    std::vector<std::string> lines;
+    FCards->showresult(FCards->cardcount, lines);
     answerList.clear();
-    FCards->showresult(FCards->cardcount, answerList);
+    FSpokenAnswers.clear();
+    for (const std::string &line : lines) {
+        const std::string shown = shownAnswer(line).toStdString();
+        answerList.push_back(shown);
+        FSpokenAnswers[shown] = ::spokenAnswer(line).toStdString();
+    }
     FFrame24->showGuide(nextProblemWords(), false); // said as the answers are put away
 }
 
@@ -376,6 +415,12 @@ void TPlay24Frame::imgSeleBackClick()
     tbChangeImageIndex->setValue((tbChangeImageIndex->value() + 1) % 5);
 }
 
+std::string TPlay24Frame::spokenAnswer(const std::string &line) const
+{
+    const auto spoken = FSpokenAnswers.find(line);
+    return spoken != FSpokenAnswers.end() ? spoken->second : line;
+}
+
 void TPlay24Frame::clearCounters()
 {
     FHand->clearCounters();
@@ -397,7 +442,7 @@ void TPlay24Frame::Frame24Solved()
     const QString shown = imgListOK->pictureName(picture);
     pnlOK->setAccessibleName(shown);
     pnlOKCard->setAccessibleName(shown);
-    imgOK->setAccessibleName(shown.section(QStringLiteral("："), -1));
+    imgOK->setAccessibleName(praise(picture));
     pnlOK->show();
     pnlOK->raise();
     lbHistory->item(3).setText(QString::number(FHand->counters().right));

@@ -5,13 +5,13 @@
 // rules and the counters; the screen passes the frame's events on to it, and the board's
 // solved hand: the clock stops, a success picture shows with its sound, the solve is stored.
 
-#include "SpokenSolution.h"
 #include "TDealOptions.h"
 #include "TPracticeFrame.h"
 #include "uFrame24.h"
 
 #include <QPointer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,7 +81,7 @@ protected:
     void setupConfirmed() override;
     void clearCounters() override;
     void releaseBoard() override;
-    std::string spokenAnswer(const std::string &line) const override { return spokenSolution(line); }
+    std::string spokenAnswer(const std::string &line) const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -100,6 +100,8 @@ private:
     // The hand in play as it was dealt, kept at the deal: a change of settings changes the table.
     std::string FDealtKey;
     std::unique_ptr<THandInPlay> FHand;
+    // Each answer line shown, as it is said: its steps one by one.
+    std::map<std::string, std::string> FSpokenAnswers;
 };
 
 extern QPointer<TPlay24Frame> Play24Frame;

@@ -34,8 +34,8 @@ TFrameP24setup::TFrameP24setup(QWidget *owner)
     SkinImageListTitle = new TSkinImageList(this);
     for (const QString &path : TallyoPictures::titles())
         SkinImageListTitle->addPicture(path);
-    SkinImageListTitle->setPictureName(0, QStringLiteral("24点"));
-    SkinImageListTitle->setPictureName(1, QStringLiteral("凑数"));
+    SkinImageListTitle->setPictureName(0, tr("24点"));
+    SkinImageListTitle->setPictureName(1, tr("凑数"));
     pnlSetTitle = new TSkinPanel(this);
     pnlSetTitle->setObjectName(QStringLiteral("pnlSetTitle"));
     pnlSetTitle->setFillDrawn(false);
@@ -58,10 +58,10 @@ TFrameP24setup::TFrameP24setup(QWidget *owner)
         const char *name;
         QString caption;
     } buttons[] = {
-        {btnPlay, "btnPlay", QStringLiteral("自己练习")},
-        {btn2PK, "btn2PK", QStringLiteral("双人比赛")},
-        {btnTeamPK, "btnTeamPK", QStringLiteral("小组比赛")},
-        {btnTeamMake, "btnTeamMake", QStringLiteral("创建小组")},
+        {btnPlay, "btnPlay", tr("自己练习")},
+        {btn2PK, "btn2PK", tr("双人比赛")},
+        {btnTeamPK, "btnTeamPK", tr("小组比赛")},
+        {btnTeamMake, "btnTeamMake", tr("创建小组")},
     };
     int icon = 0;
     for (const auto &entry : buttons) {

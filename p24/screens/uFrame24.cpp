@@ -3,6 +3,7 @@
 #include "SpokenBoard.h"
 #include "THint24.h"
 #include "UntPcards.h"
+#include "Words24.h"
 
 #include "TallyoPictures.h"
 #include "EntryGuard.h"
@@ -18,6 +19,8 @@
 #include "SkinTheme.h"
 #include "SkinTimer.h"
 
+#include <QFontMetricsF>
+
 namespace {
 // From the top: the top row of cards, the operators, the guide line, the bottom row, the strip
 // of the step lines.
@@ -31,8 +34,21 @@ constexpr int kBottomRowTop = 296;
 constexpr int kStripTop = 448;
 constexpr int kStepPixelSize = 24;
 constexpr int kGuidePixelSize = 17;
+constexpr int kMsgPixelSize = 24;
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
+
+// A one-line caption keeps its full size while it fits across its panel, and shrinks until it
+// does: longer words (English) never run past the border.
+void fitCaption(TSkinPanel *panel, int fullPixelSize, QFont::Weight weight)
+{
+    QFont font = skinFont(fullPixelSize, weight);
+    const qreal room = panel->width() - 16; // the caption's margins and the border
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(panel->caption());
+    if (wide > room && room > 0)
+        font.setPixelSize(qMax(1, int(fullPixelSize * room / wide)));
+    panel->setCaptionFont(font);
+}
 } // namespace
 
 TFrame24::TFrame24(QWidget *owner)
@@ -48,8 +64,8 @@ TFrame24::TFrame24(QWidget *owner)
         imglistCardback->addPicture(path);
     const QStringList backNames = TallyoPictures::cardBackNames();
     for (int back = FirstCardBackIndex; back < imglistCardback->count(); ++back)
-        imglistCardback->setPictureName(back, cardBackWord() + QStringLiteral("：")
-                                                  + backNames.value(back - FirstCardBackIndex));
+        //: %1 the name of a card back's picture
+        imglistCardback->setPictureName(back, tr("背面：%1").arg(backNames.value(back - FirstCardBackIndex)));
     SkinImageList2 = new TSkinImageList(this);
     SkinImageList2->setObjectName(QStringLiteral("SkinImageList2"));
     for (const QString &path : TallyoPictures::operators())
@@ -102,7 +118,7 @@ TFrame24::TFrame24(QWidget *owner)
         op.overlay->setFillDrawn(false);
         op.overlay->setCornerRadius(TSkinMetrics::CornerRadius);
         op.overlay->setTag(code);
-        op.overlay->setAccessibleName(toQString(operatorWord(code)));
+        op.overlay->setAccessibleName(operatorWord(code));
         connect(op.overlay, &TSkinPanel::clicked, this, guarded(this, &TFrame24::pnlGrayAddClick));
         operatorKeys->add(op.overlay);
         FOpButtons[index] = op.button;
@@ -118,18 +134,18 @@ TFrame24::TFrame24(QWidget *owner)
     SkinFMXPanel11->setCornerRadius(TSkinMetrics::CornerRadius);
     FLayout.place(SkinFMXPanel11, QRect(16, kStripTop, 369, 81));
 
-    const auto stepLine = [this](const char *name, const QString &title, int top) {
+    const auto stepLine = [this](const char *name, int lineNumber, int top) {
         auto *line = new TMultiColorLabel(SkinFMXPanel11);
         line->setObjectName(QLatin1String(name));
         line->setFont(skinFont(kStepPixelSize));
         line->setMinimumPixelSize(TSkinMetrics::SmallestStepPixelSize); // a long step shrinks
-        line->addItem(title, TSkinPalette::Grey);
+        line->addItem(stepLineTitle(lineNumber), TSkinPalette::Grey);
         line->addItem(QString(), TSkinPalette::Blue);
         FLayout.place(line, QRect(8, top, 268, 33)); // up to a small gap before the undo button
         return line;
     };
-    lbExp1 = stepLine("lbExp1", QStringLiteral("第一步："), 4);
-    lbExp2 = stepLine("lbExp2", QStringLiteral("第二步："), 44);
+    lbExp1 = stepLine("lbExp1", 1, 4);
+    lbExp2 = stepLine("lbExp2", 2, 44);
 
     imglistRegain = new TSkinImageList(this);
     imglistRegain->addPicture(QStringLiteral(":/pictures/icon-undo.svg"));
@@ -137,7 +153,7 @@ TFrame24::TFrame24(QWidget *owner)
     pnlRegain->setObjectName(QStringLiteral("pnlRegain"));
     pnlRegain->setFillDrawn(false);
     FLayout.place(pnlRegain, QRect(369 - kOpSide, 0, kOpSide, kOpSide));
-    btnRegain = new TSkinButton(QStringLiteral("撤消"), pnlRegain);
+    btnRegain = new TSkinButton(tr("撤消"), pnlRegain);
     btnRegain->setObjectName(QStringLiteral("btnRegain"));
     btnRegain->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, 18));
     btnRegain->setIconList(imglistRegain, 0);
@@ -152,7 +168,7 @@ TFrame24::TFrame24(QWidget *owner)
     pnlMsg->setFillColor(TSkinPalette::White);
     pnlMsg->setCornerRadius(TSkinMetrics::CornerRadius);
     pnlMsg->setBorder(TSkinPalette::Red, 2);
-    pnlMsg->setCaptionFont(skinFont(24));
+    pnlMsg->setCaptionFont(skinFont(kMsgPixelSize));
     pnlMsg->setCaptionColor(TSkinPalette::Blue);
     FLayout.place(pnlMsg, QRect(0, 0, 369, 50));
     pnlMsg->hide();
@@ -188,6 +204,13 @@ void TFrame24::resizeEvent(QResizeEvent *event)
     }
     fitStepLines();
     FGuide->place();
+    fitCaptions();
+}
+
+void TFrame24::fitCaptions()
+{
+    fitCaption(pnlMsg, kMsgPixelSize, QFont::Normal);
+    fitCaption(pnlGuide, kGuidePixelSize, QFont::Bold);
 }
 
 TCardPanel *TFrame24::findCardPanel(const std::string &name)
@@ -248,13 +271,13 @@ void TFrame24::initOp()
 void TFrame24::drawHand()
 {
     initOp();
-    lbExp1->item(1).setText(hasCards() ? toQString(FHand->stepLine(1)) : QString());
-    lbExp2->item(1).setText(hasCards() ? toQString(FHand->stepLine(2)) : QString());
+    lbExp1->item(1).setText(hasCards() ? stepWords(FHand->stepLine(1)) : QString());
+    lbExp2->item(1).setText(hasCards() ? stepWords(FHand->stepLine(2)) : QString());
     fitStepLines();
     pnlRegain->setVisible(hasCards() && FHand->undoAvailable());
 }
 
-QString TFrame24::stepText() const { return hasCards() ? toQString(FHand->stepText()) : QString(); }
+QString TFrame24::stepText() const { return hasCards() ? stepWords(FHand->stepText()) : QString(); }
 
 QString TFrame24::handText() const
 {
@@ -282,6 +305,7 @@ void TFrame24::fitStepLines()
 void TFrame24::showMsg(const QString &text)
 {
     pnlMsg->setCaption(text);
+    fitCaptions();
     pnlMsg->show();
     pnlMsg->raise();
     TmrMsg->setEnabled(true);
@@ -292,14 +316,14 @@ void TFrame24::showAnswer(const TTapAnswer &answer)
 {
     drawHand();
     if (answer.verdict == TTapVerdict::StepDone) {
-        TMultiColorLabel *line = FHand->cards()->ExpCount == 1 ? lbExp1 : lbExp2;
-        announce(line, spokenStep(line->text().toStdString()));
+        const int done = FHand->cards()->ExpCount == 1 ? 1 : 2;
+        announce(done == 1 ? lbExp1 : lbExp2, spokenStepLine(done, FHand->stepLine(done)));
     }
     // The missed step is read before the word to try again, as the dealt hand is back.
     if (answer.verdict == TTapVerdict::WrongResult)
         announce(this, spokenStep(FHand->lastStep()));
     if (answer.message != TBoardMessage::None)
-        showMsg(toQString(messageText(answer.message)));
+        showMsg(messageWords(answer.message));
     if (answer.verdict == TTapVerdict::Solved)
         emit solved();
 }
@@ -351,7 +375,11 @@ void TFrame24::btnRegainClick()
 
 QString TFrame24::guideText() const { return FGuide->text(); }
 
-void TFrame24::showGuide(const QString &text, bool readAloud) { FGuide->showWords(text, readAloud); }
+void TFrame24::showGuide(const QString &text, bool readAloud)
+{
+    FGuide->showWords(text, readAloud);
+    fitCaptions();
+}
 
 void TFrame24::showHint()
 {
@@ -383,7 +411,8 @@ void TFrame24::showHint()
     case THintKind::None:
         break;
     }
-    FGuide->showHint(toQString(hint.text()), toQString(hint.spokenText()), taps);
+    FGuide->showHint(hintWords(hint), spokenHintWords(hint), taps);
+    fitCaptions();
 }
 
 void TFrame24::TmrMsgTimer()

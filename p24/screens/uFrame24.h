@@ -119,6 +119,8 @@ private:
     void showMsg(const QString &text);
     QString pickedText() const;
     void fitStepLines();
+    // The message and the guide line shrink their words to fit across.
+    void fitCaptions();
 
 
     TDesignLayout FLayout;

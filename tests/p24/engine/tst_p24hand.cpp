@@ -3,6 +3,7 @@
 // answers, and what a hint can ask.
 
 #include "DealtHand.h"
+#include "StepNotation.h"
 
 #include <QTest>
 
@@ -12,13 +13,14 @@
 
 namespace {
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString text(const TStep24& step) { return notation(step); }
 
 const QString kSolveFours = QStringLiteral("0 * 1 2 + 3 5 + 4");
 
 } // namespace
 
 Q_DECLARE_METATYPE(TTapVerdict)
+Q_DECLARE_METATYPE(TBoardMessage)
 
 class TestP24Hand : public QObject {
     Q_OBJECT
@@ -36,8 +38,6 @@ private slots:
     void handLockedForTheAnswersCannotBePlayed();
     void hintCanAskWhatIsOnTheTable();
     void noCardSetMeansNoPlay();
-    void signsAreReadAsWords_data();
-    void signsAreReadAsWords();
 };
 
 void TestP24Hand::tapsBuildStepsUnderTheStepRule_data()
@@ -46,7 +46,7 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule_data()
     QTest::addColumn<int>("maxCardNumber");
     QTest::addColumn<QList<int>>("ranks");
     QTest::addColumn<QString>("taps");
-    QTest::addColumn<QString>("message"); // of the last tap
+    QTest::addColumn<TBoardMessage>("message"); // of the last tap
     QTest::addColumn<TTapVerdict>("verdict");
     QTest::addColumn<QString>("stepText");
     QTest::addColumn<int>("chosenOperator");
@@ -56,11 +56,12 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule_data()
 
     const QList<int> mixed{3, 5, 7, 2};
     const QString dealt = QStringLiteral("0:3 1:5 3:7 4:2");
-    const QString twoCards = QStringLiteral("不能连续点二张牌！");
-    const QString numberFirst = QStringLiteral("先点数字！");
-    const QString notWhole = QStringLiteral("计算结果只能是正整数！");
-    const QString tryAgain = QStringLiteral("再想想哦！");
-    const QString handOver = QStringLiteral("本局已结束，请换牌再玩！");
+    const auto noMessage = TBoardMessage::None;
+    const auto twoCards = TBoardMessage::TwoCards;
+    const auto numberFirst = TBoardMessage::NumberFirst;
+    const auto notWhole = TBoardMessage::NotWhole;
+    const auto tryAgain = TBoardMessage::TryAgain;
+    const auto handOver = TBoardMessage::HandOver;
     const auto none = TTapVerdict::None;
     const auto stepDone = TTapVerdict::StepDone;
 
@@ -71,52 +72,52 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule_data()
         << 4 << 10 << mixed << "0 1" << twoCards << none << "3" << 0 << "" << ""
         << "0:3* 1:5 3:7 4:2";
     QTest::newRow("picked card tapped again is released")
-        << 4 << 10 << mixed << "0 0" << "" << none << "3" << 0 << "" << "" << dealt;
+        << 4 << 10 << mixed << "0 0" << noMessage << none << "3" << 0 << "" << "" << dealt;
     QTest::newRow("picked card stays while an operator is chosen")
-        << 4 << 10 << mixed << "0 * 0" << "" << none << "3×" << OpMultiply << "" << ""
+        << 4 << 10 << mixed << "0 * 0" << noMessage << none << "3*" << OpMultiply << "" << ""
         << "0:3* 1:5 3:7 4:2";
     QTest::newRow("another operator is ignored while one is chosen")
-        << 4 << 10 << mixed << "0 * +" << "" << none << "3×" << OpMultiply << "" << ""
+        << 4 << 10 << mixed << "0 * +" << noMessage << none << "3*" << OpMultiply << "" << ""
         << "0:3* 1:5 3:7 4:2";
     QTest::newRow("chosen operator tapped again is released")
-        << 4 << 10 << mixed << "0 * *" << "" << none << "3" << 0 << "" << ""
+        << 4 << 10 << mixed << "0 * *" << noMessage << none << "3" << 0 << "" << ""
         << "0:3* 1:5 3:7 4:2";
     QTest::newRow("face-down result slot takes no part")
-        << 4 << 10 << mixed << "0 2" << "" << none << "3" << 0 << "" << ""
+        << 4 << 10 << mixed << "0 2" << noMessage << none << "3" << 0 << "" << ""
         << "0:3* 1:5 3:7 4:2";
 
     // Refused steps leave both cards open and start the step over.
-    QTest::newRow("3－5 is negative") << 4 << 10 << mixed << "0 - 1" << notWhole << none << ""
+    QTest::newRow("3-5 is negative") << 4 << 10 << mixed << "0 - 1" << notWhole << none << ""
                                       << 0 << "" << "" << dealt;
-    QTest::newRow("7÷2 is not whole") << 4 << 10 << mixed << "3 / 4" << notWhole << none << ""
+    QTest::newRow("7/2 is not whole") << 4 << 10 << mixed << "3 / 4" << notWhole << none << ""
                                       << 0 << "" << "" << dealt;
     QTest::newRow("division by 0") << 4 << 10 << QList<int>{5, 5, 8, 3} << "0 - 1 3 / 2"
-                                   << notWhole << none << "" << 0 << "5－5＝0" << ""
+                                   << notWhole << none << "" << 0 << "5-5=0" << ""
                                    << "2:0 3:8 4:3";
-    QTest::newRow("grade two: 3×4 then 12×2 refused")
+    QTest::newRow("grade two: 3*4 then 12*2 refused")
         << 3 << 9 << QList<int>{3, 4, 2} << "0 * 1 3 * 2" << notWhole << none << "" << 0
-        << "3×4＝12" << "" << "2:2 3:12";
+        << "3*4=12" << "" << "2:2 3:12";
 
     // Accepted steps: the result on the next result slot, the step in its line.
-    QTest::newRow("numbers in tap order") << 4 << 10 << mixed << "4 + 0" << "" << stepDone << ""
-                                          << 0 << "2＋3＝5" << "" << "1:5 2:5 3:7";
-    QTest::newRow("5－5 gives 0, then 0×6 gives 0")
-        << 4 << 10 << QList<int>{5, 5, 6, 6} << "0 - 1 2 * 3" << "" << stepDone << "" << 0
-        << "5－5＝0" << "0×6＝0" << "4:6 5:0";
-    QTest::newRow("grade two: 3×4 is in the table")
-        << 3 << 9 << QList<int>{3, 4, 2} << "0 * 1" << "" << stepDone << "" << 0 << "3×4＝12"
+    QTest::newRow("numbers in tap order") << 4 << 10 << mixed << "4 + 0" << noMessage << stepDone << ""
+                                          << 0 << "2+3=5" << "" << "1:5 2:5 3:7";
+    QTest::newRow("5-5 gives 0, then 0*6 gives 0")
+        << 4 << 10 << QList<int>{5, 5, 6, 6} << "0 - 1 2 * 3" << noMessage << stepDone << "" << 0
+        << "5-5=0" << "0*6=0" << "4:6 5:0";
+    QTest::newRow("grade two: 3*4 is in the table")
+        << 3 << 9 << QList<int>{3, 4, 2} << "0 * 1" << noMessage << stepDone << "" << 0 << "3*4=12"
         << "" << "2:2 3:12";
-    QTest::newRow("12×2 with J, Q, K") << 4 << 13 << QList<int>{12, 2, 1, 1} << "0 * 1" << ""
-                                       << stepDone << "" << 0 << "12×2＝24" << ""
+    QTest::newRow("12*2 with J, Q, K") << 4 << 13 << QList<int>{12, 2, 1, 1} << "0 * 1" << noMessage
+                                       << stepDone << "" << 0 << "12*2=24" << ""
                                        << "2:24 3:1 4:1";
 
     // The last step: three cards end after two steps, four after three.
     QTest::newRow("three cards solved in two steps")
-        << 3 << 10 << QList<int>{2, 3, 4} << "0 * 1 3 * 2" << "" << TTapVerdict::Solved
-        << "6×4＝24" << 0 << "2×3＝6" << "" << "";
+        << 3 << 10 << QList<int>{2, 3, 4} << "0 * 1 3 * 2" << noMessage << TTapVerdict::Solved
+        << "6*4=24" << 0 << "2*3=6" << "" << "";
     QTest::newRow("four cards solved in three steps")
-        << 4 << 10 << QList<int>{4, 4, 4, 4} << kSolveFours << "" << TTapVerdict::Solved
-        << "20＋4＝24" << 0 << "4×4＝16" << "16＋4＝20" << "";
+        << 4 << 10 << QList<int>{4, 4, 4, 4} << kSolveFours << noMessage << TTapVerdict::Solved
+        << "20+4=24" << 0 << "4*4=16" << "16+4=20" << "";
     QTest::newRow("wrong last result") << 4 << 10 << QList<int>{4, 4, 4, 4}
                                        << "0 + 1 2 + 3 5 + 4" << tryAgain
                                        << TTapVerdict::WrongResult << "" << 0 << "" << ""
@@ -125,24 +126,24 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule_data()
     // After a solve the hand is over.
     QTest::newRow("solved: a greyed card") << 4 << 10 << QList<int>{4, 4, 4, 4}
                                            << kSolveFours + " 0" << handOver << none
-                                           << "20＋4＝24" << 0 << "4×4＝16" << "16＋4＝20" << "";
+                                           << "20+4=24" << 0 << "4*4=16" << "16+4=20" << "";
     QTest::newRow("solved: an empty result slot")
         << 4 << 10 << QList<int>{4, 4, 4, 4} << kSolveFours + " 2" << handOver << none
-        << "20＋4＝24" << 0 << "4×4＝16" << "16＋4＝20" << "";
+        << "20+4=24" << 0 << "4*4=16" << "16+4=20" << "";
     QTest::newRow("solved: an operator does nothing")
-        << 4 << 10 << QList<int>{4, 4, 4, 4} << kSolveFours + " +" << "" << none << "20＋4＝24"
-        << 0 << "4×4＝16" << "16＋4＝20" << "";
+        << 4 << 10 << QList<int>{4, 4, 4, 4} << kSolveFours + " +" << noMessage << none << "20+4=24"
+        << 0 << "4*4=16" << "16+4=20" << "";
     QTest::newRow("solved: no undo") << 4 << 10 << QList<int>{4, 4, 4, 4} << kSolveFours + " u"
-                                     << "" << none << "20＋4＝24" << 0 << "4×4＝16"
-                                     << "16＋4＝20" << "";
+                                     << noMessage << none << "20+4=24" << 0 << "4*4=16"
+                                     << "16+4=20" << "";
 
     // Undo and the hand locked for the answers.
     QTest::newRow("undo after two steps and a pick")
-        << 4 << 10 << mixed << "0 * 3 2 + 1 5 u" << "" << none << "" << 0 << "" << "" << dealt;
-    QTest::newRow("locked: a card does nothing") << 4 << 10 << mixed << "L 0" << "" << none << ""
+        << 4 << 10 << mixed << "0 * 3 2 + 1 5 u" << noMessage << none << "" << 0 << "" << "" << dealt;
+    QTest::newRow("locked: a card does nothing") << 4 << 10 << mixed << "L 0" << noMessage << none << ""
                                                  << 0 << "" << "" << "";
-    QTest::newRow("locked: no undo") << 4 << 10 << mixed << "0 * 3 L u" << "" << none << "" << 0
-                                     << "3×7＝21" << "" << "";
+    QTest::newRow("locked: no undo") << 4 << 10 << mixed << "0 * 3 L u" << noMessage << none << "" << 0
+                                     << "3*7=21" << "" << "";
 }
 
 void TestP24Hand::tapsBuildStepsUnderTheStepRule()
@@ -151,7 +152,7 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule()
     QFETCH(int, maxCardNumber);
     QFETCH(QList<int>, ranks);
     QFETCH(QString, taps);
-    QFETCH(QString, message);
+    QFETCH(TBoardMessage, message);
     QFETCH(TTapVerdict, verdict);
     QFETCH(QString, stepText);
     QFETCH(int, chosenOperator);
@@ -162,7 +163,7 @@ void TestP24Hand::tapsBuildStepsUnderTheStepRule()
     TDealtHand hand(cardcount, maxCardNumber, ranks);
     const TTapAnswer answer = hand.play(taps);
 
-    QCOMPARE(text(messageText(answer.message)), message);
+    QCOMPARE(answer.message, message);
     QCOMPARE(answer.verdict, verdict);
     QCOMPARE(text(hand.hand.stepText()), stepText);
     QCOMPARE(hand.hand.chosenOperator(), chosenOperator);
@@ -232,7 +233,7 @@ void TestP24Hand::wrongLastResultPutsTheHandBackAndCountsNothing()
     QVERIFY(hand.cards.canplay);
     QVERIFY(hand.hand.undoAvailable());
     QCOMPARE(hand.cards.ExpCount, 0);
-    QCOMPARE(text(hand.hand.lastStep()), QStringLiteral("12＋4＝16")); // kept to be read aloud
+    QCOMPARE(text(hand.hand.lastStep()), QStringLiteral("12+4=16")); // kept to be read aloud
     for (int slot : {2, 5})
         QCOMPARE(hand.board.slotPanel(slot).picture, 6);
 
@@ -406,26 +407,6 @@ void TestP24Hand::noCardSetMeansNoPlay()
     QCOMPARE(text(played.hand.stepText()), QString());
     QCOMPARE(text(played.hand.stepLine(1)), QString());
     QVERIFY(!played.hand.undoAvailable());
-}
-
-void TestP24Hand::signsAreReadAsWords_data()
-{
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("step") << QStringLiteral("第一步：5×2＝10") << QStringLiteral("第一步：5乘2等于10");
-    QTest::newRow("every sign") << QStringLiteral("1＋2－3×4÷5＝6")
-                                << QStringLiteral("1加2减3乘4除5等于6");
-    QTest::newRow("signs side by side") << QStringLiteral("＝＝") << QStringLiteral("等于等于");
-    QTest::newRow("no sign") << QStringLiteral("再想想哦！") << QStringLiteral("再想想哦！");
-}
-
-void TestP24Hand::signsAreReadAsWords()
-{
-    QFETCH(QString, shown);
-    QFETCH(QString, spoken);
-    QCOMPARE(text(spokenSigns(shown.toStdString())), spoken);
-    QCOMPARE(text(operatorWord(OpMultiply)), QStringLiteral("乘"));
-    QCOMPARE(text(operatorWord(0)), QString());
 }
 
 QTEST_APPLESS_MAIN(TestP24Hand)

@@ -4,6 +4,7 @@
 
 #include "DealtHand.h"
 #include "EveryHand.h"
+#include "StepNotation.h"
 #include "THint24.h"
 
 #include <QTest>
@@ -45,10 +46,10 @@ struct Rules {
                 if (digits == 0 || step.find_first_of("([") != std::string::npos)
                     continue; // "(" that opens more than one step
                 const std::string x = step.substr(0, digits);
-                const std::string sign = step.substr(digits, 3); // one UTF-8 sign
-                const std::string y = step.substr(digits + 3);
+                const std::string sign = step.substr(digits, 1);
+                const std::string y = step.substr(digits + 1);
                 steps.insert(step);
-                if (sign == "＋" || sign == "×")
+                if (sign == "+" || sign == "*")
                     steps.insert(y + sign + x);
             }
         return steps;
@@ -85,6 +86,24 @@ std::string stepOf(const THint24 &hint)
     return std::to_string(hint.first) + TCards::ch(hint.code) + std::to_string(hint.second);
 }
 
+// What a hint asks, in short: "4+4=8", "release *", "release 4", "dead end"; empty for none.
+QString hintAsked(const THint24 &hint)
+{
+    switch (hint.kind) {
+    case THintKind::Step:
+        return notation({TStep24::TStage::Done, hint.first, hint.code, hint.second, hint.result});
+    case THintKind::ReleaseOperator:
+        return QStringLiteral("release ") + QString::fromStdString(TCards::ch(hint.code));
+    case THintKind::ReleaseCard:
+        return QStringLiteral("release %1").arg(hint.first);
+    case THintKind::DeadEnd:
+        return QStringLiteral("dead end");
+    case THintKind::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestP24Hint : public QObject {
@@ -95,7 +114,6 @@ private slots:
     void hintStartsWhereThePlayerStands();
     void hintAsksFirstToReleaseAPickThatLeadsNowhere_data();
     void hintAsksFirstToReleaseAPickThatLeadsNowhere();
-    void hintIsReadAloudInWords();
     void nothingToHintWithoutAHandInPlay();
     void hintsAreCountedAndClearedWithTheCounters();
     void everySolvableHandGetsAFirstStepOfAnAnswerAndEveryNextStateIsJudgedRight();
@@ -113,23 +131,23 @@ void TestP24Hint::hintStartsWhereThePlayerStands_data()
 
     const QList<int> fours{4, 4, 4, 4};
     const QList<int> oneToFour{1, 2, 3, 4};
-    QTest::newRow("fresh hand") << 4 << 10 << fours << "" << "提示：4＋4＝8" << QList<int>{0, 1, 1};
+    QTest::newRow("fresh hand") << 4 << 10 << fours << "" << "4+4=8" << QList<int>{0, 1, 1};
     QTest::newRow("after one step")
-        << 4 << 10 << fours << "0 * 1" << "提示：16＋4＝20" << QList<int>{2, 1, 3};
+        << 4 << 10 << fours << "0 * 1" << "16+4=20" << QList<int>{2, 1, 3};
     QTest::newRow("after two steps")
-        << 4 << 10 << fours << "0 * 1 2 + 3" << "提示：4＋20＝24" << QList<int>{4, 1, 5};
+        << 4 << 10 << fours << "0 * 1 2 + 3" << "4+20=24" << QList<int>{4, 1, 5};
     // 4×1＝4 leads on too, but leaves the number as it was.
     QTest::newRow("picked card goes first")
-        << 4 << 10 << oneToFour << "4" << "提示：4＋2＝6" << QList<int>{4, 1, 1};
+        << 4 << 10 << oneToFour << "4" << "4+2=6" << QList<int>{4, 1, 1};
     QTest::newRow("picked card with its chosen operator")
-        << 4 << 10 << oneToFour << "4 *" << "提示：4×2＝8" << QList<int>{4, 3, 1};
+        << 4 << 10 << oneToFour << "4 *" << "4*2=8" << QList<int>{4, 3, 1};
     QTest::newRow("dead end after a step")
-        << 4 << 10 << oneToFour << "1 - 0" << "这样凑不成24，点撤消重来" << QList<int>{};
+        << 4 << 10 << oneToFour << "1 - 0" << "dead end" << QList<int>{};
     // 6×2＝12 leads on to 12×2 with cards up to 10; in grade two 12×2 is outside the table.
     QTest::newRow("three cards")
-        << 3 << 10 << QList<int>{6, 2, 2} << "" << "提示：6×2＝12" << QList<int>{0, 3, 1};
+        << 3 << 10 << QList<int>{6, 2, 2} << "" << "6*2=12" << QList<int>{0, 3, 1};
     QTest::newRow("grade two keeps to the table")
-        << 3 << 9 << QList<int>{6, 2, 2} << "" << "提示：2＋2＝4" << QList<int>{1, 1, 2};
+        << 3 << 9 << QList<int>{6, 2, 2} << "" << "2+2=4" << QList<int>{1, 1, 2};
 }
 
 void TestP24Hint::hintStartsWhereThePlayerStands()
@@ -145,7 +163,7 @@ void TestP24Hint::hintStartsWhereThePlayerStands()
     hand.play(taps);
     const THint24 hint = hintFor(hand.hand);
 
-    QCOMPARE(QString::fromStdString(hint.text()), text);
+    QCOMPARE(hintAsked(hint), text);
     if (marked.isEmpty()) {
         QCOMPARE(hint.kind, THintKind::DeadEnd);
         QVERIFY(!hand.hand.canStillReach24());
@@ -166,18 +184,18 @@ void TestP24Hint::hintAsksFirstToReleaseAPickThatLeadsNowhere_data()
 
     const QList<int> hand{7, 10, 4, 2};
     // 10×7, 10×4 and 10×2 all lead nowhere, and the board takes no other operator meanwhile.
-    QTest::newRow("operator first") << hand << "1 *" << "提示：先松开×"
+    QTest::newRow("operator first") << hand << "1 *" << "release *"
                                     << int(THintKind::ReleaseOperator) << int(OpMultiply);
     QTest::newRow("then the step through the pick")
-        << hand << "1 * *" << "提示：10－7＝3" << int(THintKind::Step) << 1;
+        << hand << "1 * *" << "10-7=3" << int(THintKind::Step) << 1;
     QTest::newRow("a pick that leads on stays")
-        << hand << "1 -" << "提示：10－7＝3" << int(THintKind::Step) << 1;
+        << hand << "1 -" << "10-7=3" << int(THintKind::Step) << 1;
     // 2×2＝4 leaves 5 1 4: only 5＋1 first leads on, and the board takes no second card while
     // the 4 is picked.
-    QTest::newRow("card first") << QList<int>{5, 2, 1, 2} << "1 * 4 2" << "提示：先松开4"
+    QTest::newRow("card first") << QList<int>{5, 2, 1, 2} << "1 * 4 2" << "release 4"
                                 << int(THintKind::ReleaseCard) << 2;
     QTest::newRow("operator, then card") << QList<int>{5, 2, 1, 2} << "1 * 4 2 -"
-                                         << "提示：先松开－" << int(THintKind::ReleaseOperator)
+                                         << "release -" << int(THintKind::ReleaseOperator)
                                          << int(OpSubtract);
 }
 
@@ -192,27 +210,10 @@ void TestP24Hint::hintAsksFirstToReleaseAPickThatLeadsNowhere()
     TDealtHand hand(4, 10, ranks);
     hand.play(taps);
     const THint24 hint = hintFor(hand.hand);
-    QCOMPARE(QString::fromStdString(hint.text()), text);
+    QCOMPARE(hintAsked(hint), text);
     QCOMPARE(int(hint.kind), kind);
     const int target = hint.kind == THintKind::ReleaseOperator ? hint.code : hint.firstSlot;
     QCOMPARE(target, marked);
-}
-
-void TestP24Hint::hintIsReadAloudInWords()
-{
-    const std::vector<std::pair<THint24, QString>> cases{
-        {{THintKind::Step, 0, OpSubtract, 1, 13, 5, 8}, QStringLiteral("提示：13减5等于8")},
-        {{THintKind::Step, 0, OpAdd, 1, 4, 4, 8}, QStringLiteral("提示：4加4等于8")},
-        {{THintKind::Step, 0, OpMultiply, 1, 6, 4, 24}, QStringLiteral("提示：6乘4等于24")},
-        {{THintKind::Step, 0, OpDivide, 1, 8, 2, 4}, QStringLiteral("提示：8除2等于4")},
-        {{THintKind::DeadEnd}, QStringLiteral("这样凑不成24，点撤消重来")},
-        {{THintKind::ReleaseOperator, -1, OpMultiply}, QStringLiteral("提示：先松开乘")},
-        {{THintKind::ReleaseCard, 4, 0, -1, 4}, QStringLiteral("提示：先松开4")},
-        {{}, QString()},
-    };
-    for (const auto &[hint, spoken] : cases)
-        QCOMPARE(QString::fromStdString(hint.spokenText()), spoken);
-    QCOMPARE(QString::fromStdString(cases.front().first.text()), QStringLiteral("提示：13－5＝8"));
 }
 
 void TestP24Hint::nothingToHintWithoutAHandInPlay()
@@ -263,7 +264,7 @@ void TestP24Hint::everySolvableHandGetsAFirstStepOfAnAnswerAndEveryNextStateIsJu
                                      && rules.firstSteps(dealt).count(stepOf(first)) == 1,
                                  qPrintable(QStringLiteral("max %1, hand %2 %3 %4 %5: %6")
                                                 .arg(maxCard).arg(a).arg(b).arg(c).arg(d)
-                                                .arg(QString::fromStdString(first.text()))));
+                                                .arg(hintAsked(first))));
                         for (std::size_t i = 0; i < 4; ++i)
                             for (std::size_t j = 0; j < 4; ++j)
                                 for (int code = OpAdd; code <= OpDivide; ++code) {
@@ -375,7 +376,7 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
                         if (throughThePick)
                             QVERIFY2(hint.kind == THintKind::Step && hint.firstSlot == picked.slot
                                          && (chosen == 0 || hint.code == chosen),
-                                     qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                                     qPrintable(state + ": " + hintAsked(hint)));
                         // At most two releases, then the step, each tap one the board takes.
                         for (int asked = 0; hint.kind != THintKind::Step; ++asked) {
                             QVERIFY2(asked < 2, qPrintable(state));
@@ -386,7 +387,7 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
                             } else {
                                 QVERIFY2(hint.kind == THintKind::ReleaseCard
                                              && hint.firstSlot == hand->hand.pickedSlot(),
-                                         qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                                         qPrintable(state + ": " + hintAsked(hint)));
                                 QCOMPARE(hand->hand.tapCard(hint.firstSlot), TTapAnswer{});
                                 QVERIFY2(hand->hand.pickedSlot() == -1, qPrintable(state));
                             }
@@ -402,9 +403,9 @@ void TestP24Hint::everyHintedTapIsAcceptedAndKeepsTheWayTo24FromEveryPick()
                         QVERIFY2(made.message == TBoardMessage::None
                                      && (made.verdict == TTapVerdict::StepDone
                                          || made.verdict == TTapVerdict::Solved),
-                                 qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                                 qPrintable(state + ": " + hintAsked(hint)));
                         QVERIFY2(made.verdict == TTapVerdict::Solved || hand->hand.canStillReach24(),
-                                 qPrintable(state + ": " + QString::fromStdString(hint.text())));
+                                 qPrintable(state + ": " + hintAsked(hint)));
                     }
             }
         });

@@ -4,16 +4,29 @@
 #include "bench/LiteralP24Search.h"
 #include "EveryHand.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include "SpokenSolution.h"
+#include "StepNotation.h"
 
 #include <climits>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The steps an answer line is worked out in, "8+3=11 11-5=6 6*4=24"; "none" for a line that is
+// not one of the solver's.
+QString stepsOf(const std::string& line)
+{
+    const auto steps = solutionSteps(line);
+    if (!steps)
+        return QStringLiteral("none");
+    QStringList written;
+    for (const TStep24& step : *steps)
+        written << notation(step);
+    return written.join(' ');
+}
 
 QStringList toQt(const std::vector<std::string>& lines)
 {
@@ -95,10 +108,10 @@ private slots:
     void showresultAppendsWithoutDuplicates();
     void threeCardSearchIgnoresPositionFour_data();
     void threeCardSearchIgnoresPositionFour();
-    void answerLinesAreSaidStepByStep_data();
-    void answerLinesAreSaidStepByStep();
-    void everyAnswerIsSaidAsItsStepsTo24_data();
-    void everyAnswerIsSaidAsItsStepsTo24();
+    void answerLinesAreWorkedOutStepByStep_data();
+    void answerLinesAreWorkedOutStepByStep();
+    void everyAnswerIsWorkedOutInStepsTo24_data();
+    void everyAnswerIsWorkedOutInStepsTo24();
 };
 
 void TestP24Solver::stepRuleInBothModes_data()
@@ -152,10 +165,10 @@ void TestP24Solver::stepRuleInBothModes()
 
 void TestP24Solver::signsAndTarget()
 {
-    QCOMPARE(TCards::ch(1), std::string("\uFF0B"));
-    QCOMPARE(TCards::ch(2), std::string("\uFF0D"));
-    QCOMPARE(TCards::ch(3), std::string("\u00D7"));
-    QCOMPARE(TCards::ch(4), std::string("\u00F7"));
+    QCOMPARE(TCards::ch(OpAdd), std::string("+"));
+    QCOMPARE(TCards::ch(OpSubtract), std::string("-"));
+    QCOMPARE(TCards::ch(OpMultiply), std::string("*"));
+    QCOMPARE(TCards::ch(OpDivide), std::string("/"));
     QVERIFY(TCards::ch(0).empty());
     QVERIFY(TCards::ch(5).empty());
 
@@ -170,14 +183,14 @@ void TestP24Solver::answerLinesFollowTheShapes_data()
     QTest::addColumn<QString>("line");
 
     // Hand at positions 1..4: 1 2 3 4 (three-card rows read 1..3).
-    QTest::newRow("four, shape 1") << QList<int>{4, 3, 2, 1, 3, 3, 4, 1} << QString("[(4×3)×2]÷1");
-    QTest::newRow("four, shape 2") << QList<int>{1, 3, 2, 4, 1, 3, 1, 2} << QString("(1＋3)×(2＋4)");
-    QTest::newRow("four, shape 3") << QList<int>{2, 1, 4, 3, 2, 4, 3, 3} << QString("[2－(1÷4)]×3");
-    QTest::newRow("four, other shape is 3") << QList<int>{2, 1, 4, 3, 2, 4, 3, 7} << QString("[2－(1÷4)]×3");
-    QTest::newRow("four, bad operator has no sign") << QList<int>{1, 2, 3, 4, 0, 1, 1, 1} << QString("[(12)＋3]＋4");
-    QTest::newRow("three, shape 1") << QList<int>{3, 1, 2, 2, 1, 1} << QString("(3－1)＋2");
-    QTest::newRow("three, shape 2") << QList<int>{3, 1, 2, 3, 1, 2} << QString("3×(1＋2)");
-    QTest::newRow("three, other shape is 2") << QList<int>{3, 1, 2, 3, 1, 0} << QString("3×(1＋2)");
+    QTest::newRow("four, shape 1") << QList<int>{4, 3, 2, 1, 3, 3, 4, 1} << QString("[(4*3)*2]/1");
+    QTest::newRow("four, shape 2") << QList<int>{1, 3, 2, 4, 1, 3, 1, 2} << QString("(1+3)*(2+4)");
+    QTest::newRow("four, shape 3") << QList<int>{2, 1, 4, 3, 2, 4, 3, 3} << QString("[2-(1/4)]*3");
+    QTest::newRow("four, other shape is 3") << QList<int>{2, 1, 4, 3, 2, 4, 3, 7} << QString("[2-(1/4)]*3");
+    QTest::newRow("four, bad operator has no sign") << QList<int>{1, 2, 3, 4, 0, 1, 1, 1} << QString("[(12)+3]+4");
+    QTest::newRow("three, shape 1") << QList<int>{3, 1, 2, 2, 1, 1} << QString("(3-1)+2");
+    QTest::newRow("three, shape 2") << QList<int>{3, 1, 2, 3, 1, 2} << QString("3*(1+2)");
+    QTest::newRow("three, other shape is 2") << QList<int>{3, 1, 2, 3, 1, 0} << QString("3*(1+2)");
 }
 
 void TestP24Solver::answerLinesFollowTheShapes()
@@ -213,23 +226,23 @@ void TestP24Solver::workedExamplesGiveExactLines_data()
 
     QTest::newRow("4 4 4 4, each text once")
         << QList<int>{4, 4, 4, 4} << 13 << 3
-        << QStringList{"(4＋4)＋(4×4)", "[4＋(4×4)]＋4", "[(4×4)＋4]＋4"} << QString("[(4×4)＋4]＋4");
+        << QStringList{"(4+4)+(4*4)", "[4+(4*4)]+4", "[(4*4)+4]+4"} << QString("[(4*4)+4]+4");
     QTest::newRow("1 2 3 4")
         << QList<int>{1, 2, 3, 4} << 10 << 56
-        << QStringList{"[(1＋2)＋3]×4", "[(1×2)×3]×4", "[(1×2)×4]×3", "[(1＋3)＋2]×4", "(1＋3)×(2＋4)"}
-        << QString("[(4×3)×2]÷1");
+        << QStringList{"[(1+2)+3]*4", "[(1*2)*3]*4", "[(1*2)*4]*3", "[(1+3)+2]*4", "(1+3)*(2+4)"}
+        << QString("[(4*3)*2]/1");
     QTest::newRow("1 3 9 9")
         << QList<int>{1, 3, 9, 9} << 10 << 3
-        << QStringList{"[(9－1)×9]÷3", "(9÷3)×(9－1)", "[9×(9－1)]÷3"} << QString("[9×(9－1)]÷3");
+        << QStringList{"[(9-1)*9]/3", "(9/3)*(9-1)", "[9*(9-1)]/3"} << QString("[9*(9-1)]/3");
     QTest::newRow("5 5 6 6")
         << QList<int>{5, 5, 6, 6} << 10 << 3
-        << QStringList{"[(5＋5)－6]×6", "(5×5)－(6÷6)", "[5－(6－5)]×6"} << QString("[5－(6－5)]×6");
+        << QStringList{"[(5+5)-6]*6", "(5*5)-(6/6)", "[5-(6-5)]*6"} << QString("[5-(6-5)]*6");
     QTest::newRow("three cards 2 3 4")
         << QList<int>{2, 3, 4} << 10 << 6
-        << QStringList{"(2×3)×4", "(2×4)×3", "(3×2)×4", "(3×4)×2", "(4×2)×3", "(4×3)×2"} << QString("(4×3)×2");
+        << QStringList{"(2*3)*4", "(2*4)*3", "(3*2)*4", "(3*4)*2", "(4*2)*3", "(4*3)*2"} << QString("(4*3)*2");
     QTest::newRow("three cards 2 3 4, multiplication table")
         << QList<int>{2, 3, 4} << 9 << 6
-        << QStringList{"(2×3)×4", "(2×4)×3", "(3×2)×4", "3×(4×2)", "(4×2)×3", "4×(3×2)"} << QString("4×(3×2)");
+        << QStringList{"(2*3)*4", "(2*4)*3", "(3*2)*4", "3*(4*2)", "(4*2)*3", "4*(3*2)"} << QString("4*(3*2)");
     QTest::newRow("3 3 8 8 needs fractions") << QList<int>{3, 3, 8, 8} << 13 << 0 << QStringList{} << QString();
 }
 
@@ -337,18 +350,18 @@ void TestP24Solver::searchMatchesLiteralEnumerationBeyondCardRanks_data()
     // Numbers no deal holds, where a shortcut of the search could part from
     // the plain enumeration: 999 of a refused step going on to 24, zeros,
     // results beyond 32 bits, table limits on large numbers, negatives.
-    QTest::newRow("999 of a refused step reaches 24") << QList<int>{1, 2, 975, 1} << 13 << "[(1－2)－975]×1";
-    QTest::newRow("999 reaches 24 past a table limit") << QList<int>{1, 2, 975, 1} << 9 << "[(1－2)×1]－975";
-    QTest::newRow("zeros") << QList<int>{0, 0, 24, 1} << 13 << "[(0×0)＋24]×1";
-    QTest::newRow("24 and zeros") << QList<int>{24, 0, 0, 0} << 13 << "(24＋0)＋(0×0)";
+    QTest::newRow("999 of a refused step reaches 24") << QList<int>{1, 2, 975, 1} << 13 << "[(1-2)-975]*1";
+    QTest::newRow("999 reaches 24 past a table limit") << QList<int>{1, 2, 975, 1} << 9 << "[(1-2)*1]-975";
+    QTest::newRow("zeros") << QList<int>{0, 0, 24, 1} << 13 << "[(0*0)+24]*1";
+    QTest::newRow("24 and zeros") << QList<int>{24, 0, 0, 0} << 13 << "(24+0)+(0*0)";
     QTest::newRow("product beyond 32 bits") << QList<int>{100000, 100000, 975, 1} << 13
-                                            << "[(100000×100000)－975]×1";
-    QTest::newRow("sum beyond 32 bits") << QList<int>{INT_MAX, 1, 975, 1} << 13 << "[(2147483647＋1)－975]×1";
+                                            << "[(100000*100000)-975]*1";
+    QTest::newRow("sum beyond 32 bits") << QList<int>{INT_MAX, 1, 975, 1} << 13 << "[(2147483647+1)-975]*1";
     QTest::newRow("quotient beyond 32 bits") << QList<int>{INT_MIN, -1, 975, 1} << 13
-                                             << "[(-2147483648÷-1)－975]×1";
+                                             << "[(-2147483648/-1)-975]*1";
     QTest::newRow("12 x 2 refused in the table") << QList<int>{12, 2, 1, 1} << 9 << "";
     QTest::newRow("large numbers, table") << QList<int>{48, 2, 20, 4} << 9 << "";
-    QTest::newRow("negatives") << QList<int>{-1, 25, -24, 1} << 13 << "[(-1＋1)×25]－-24";
+    QTest::newRow("negatives") << QList<int>{-1, 25, -24, 1} << 13 << "[(-1+1)*25]--24";
 }
 
 // The comparison above for numbers outside the card ranks, with four cards
@@ -381,10 +394,10 @@ void TestP24Solver::showresultAppendsWithoutDuplicates()
 {
     TCards cards;
     setHand(cards, {2, 3, 4}, 10);
-    std::vector<std::string> lines{"earlier line", "(3×4)×2"};
+    std::vector<std::string> lines{"earlier line", "(3*4)*2"};
 
     cards.showresult(3, lines);
-    const QStringList expected{"earlier line", "(3×4)×2", "(2×3)×4", "(2×4)×3", "(3×2)×4", "(4×2)×3", "(4×3)×2"};
+    const QStringList expected{"earlier line", "(3*4)*2", "(2*3)*4", "(2*4)*3", "(3*2)*4", "(4*2)*3", "(4*3)*2"};
     QCOMPARE(toQt(lines), expected);
 
     cards.showresult(3, lines); // a second call finds nothing new
@@ -421,58 +434,51 @@ void TestP24Solver::threeCardSearchIgnoresPositionFour()
     }
 }
 
-void TestP24Solver::answerLinesAreSaidStepByStep_data()
+void TestP24Solver::answerLinesAreWorkedOutStepByStep_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("[(a b) c] d") << QStringLiteral("[(8＋3)－5]×4")
-                                 << QStringLiteral("8加3等于11，11减5等于6，6乘4等于24");
-    QTest::newRow("(a b) (c d)") << QStringLiteral("(13－7)×(2＋2)")
-                                 << QStringLiteral("13减7等于6，2加2等于4，6乘4等于24");
-    QTest::newRow("[a (b c)] d") << QStringLiteral("[12÷(3÷1)]×6")
-                                 << QStringLiteral("3除1等于3，12除3等于4，4乘6等于24");
-    QTest::newRow("three cards") << QStringLiteral("8×(4－1)")
-                                 << QStringLiteral("4减1等于3，8乘3等于24");
-    // Not a line of the solver: only its signs said as words, nothing worked out.
-    QTest::newRow("unclosed") << QStringLiteral("(8＋3") << QStringLiteral("(8加3");
-    QTest::newRow("no step") << QStringLiteral("24") << QStringLiteral("24");
-    QTest::newRow("inexact division") << QStringLiteral("7÷2") << QStringLiteral("7除2");
-    QTest::newRow("division by 0") << QStringLiteral("(3－3)×(4÷0)")
-                                   << QStringLiteral("(3减3)乘(4除0)");
-    QTest::newRow("huge number") << QStringLiteral("99999999999＋1")
-                                 << QStringLiteral("99999999999加1");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("[(a b) c] d") << QStringLiteral("[(8+3)-5]*4") << QStringLiteral("8+3=11 11-5=6 6*4=24");
+    QTest::newRow("(a b) (c d)") << QStringLiteral("(13-7)*(2+2)") << QStringLiteral("13-7=6 2+2=4 6*4=24");
+    QTest::newRow("[a (b c)] d") << QStringLiteral("[12/(3/1)]*6") << QStringLiteral("3/1=3 12/3=4 4*6=24");
+    QTest::newRow("three cards") << QStringLiteral("8*(4-1)") << QStringLiteral("4-1=3 8*3=24");
+    // Not a line of the solver: nothing worked out.
+    QTest::newRow("unclosed") << QStringLiteral("(8+3") << QStringLiteral("none");
+    QTest::newRow("no step") << QStringLiteral("24") << QStringLiteral("none");
+    QTest::newRow("inexact division") << QStringLiteral("7/2") << QStringLiteral("none");
+    QTest::newRow("division by 0") << QStringLiteral("(3-3)*(4/0)") << QStringLiteral("none");
+    QTest::newRow("huge number") << QStringLiteral("99999999999+1") << QStringLiteral("none");
+    QTest::newRow("product past int") << QStringLiteral("99999*99999") << QStringLiteral("none");
 }
 
-void TestP24Solver::answerLinesAreSaidStepByStep()
+void TestP24Solver::answerLinesAreWorkedOutStepByStep()
 {
     QFETCH(QString, line);
-    QFETCH(QString, spoken);
-    QCOMPARE(QString::fromStdString(spokenSolution(line.toStdString())), spoken);
+    QFETCH(QString, steps);
+    QCOMPARE(stepsOf(line.toStdString()), steps);
 }
 
-void TestP24Solver::everyAnswerIsSaidAsItsStepsTo24_data() { searchMatchesLiteralEnumeration_data(); }
+void TestP24Solver::everyAnswerIsWorkedOutInStepsTo24_data() { searchMatchesLiteralEnumeration_data(); }
 
-// One step fewer than cards, no bracket left, and the last step ends in 24.
-void TestP24Solver::everyAnswerIsSaidAsItsStepsTo24()
+// One step fewer than cards, and the last step ends in 24.
+void TestP24Solver::everyAnswerIsWorkedOutInStepsTo24()
 {
     QFETCH(int, cardcount);
     QFETCH(int, maxCardNumber);
     TCards cards;
-    int said = 0;
+    int worked = 0;
     forEachRankCombination(cardcount, maxCardNumber, [&](const QList<int>& hand) {
         setHand(cards, hand, maxCardNumber);
         std::vector<std::string> lines;
         cards.showresult(cardcount, lines);
         for (const std::string& line : lines) {
-            const QString spoken = QString::fromStdString(spokenSolution(line));
-            const QStringList steps = spoken.split(QStringLiteral("，"));
-            if (steps.size() != cardcount - 1 || !spoken.endsWith(QStringLiteral("等于24"))
-                || spoken.contains(QRegularExpression(QStringLiteral("[()\\[\\]]"))))
-                QFAIL(qPrintable(QString::fromStdString(line) + " said " + spoken));
-            ++said;
+            const auto steps = solutionSteps(line);
+            if (!steps || int(steps->size()) != cardcount - 1 || steps->back().result != 24)
+                QFAIL(qPrintable(QString::fromStdString(line) + " worked out as " + stepsOf(line)));
+            ++worked;
         }
     });
-    QVERIFY(said > (cardcount == 4 ? 1000 : 20));
+    QVERIFY(worked > (cardcount == 4 ? 1000 : 20));
 }
 
 QTEST_APPLESS_MAIN(TestP24Solver)

@@ -1,5 +1,5 @@
 // A 24-point hand as the review list keeps it: the key of a dealt hand, which keys are hands a
-// deal could have made, the hand shown and said, and the hand dealt again from its key.
+// deal could have made, and the hand dealt again from its key.
 
 #include "FakeCardBoard.h"
 #include "ReviewHand24.h"
@@ -75,8 +75,6 @@ private slots:
     void invalidKeyDealsNothing_data();
     void invalidKeyDealsNothing();
     void callerPutsItsOwnRuleBackForTheNextDeal();
-    void handIsShownAndSaidAsTheCards_data();
-    void handIsShownAndSaidAsTheCards();
 };
 
 void TestReviewHand24::keyNamesTheDealtCardsInDealtOrder()
@@ -289,31 +287,6 @@ void TestReviewHand24::callerPutsItsOwnRuleBackForTheNextDeal()
     QVERIFY2(key.starts_with("4/13:") && validReviewKey24(key), key.c_str());
     QCOMPARE(table.cards.tmp3position, -1);
     QCOMPARE(table.hand.cardsInPlay().size(), std::size_t{4});
-}
-
-void TestReviewHand24::handIsShownAndSaidAsTheCards_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("spoken");
-
-    QTest::newRow("four suits") << QStringLiteral("4/13:S5,H3,C2,D2") << QStringLiteral("♠5 ♥3 ♣2 ♦2")
-                                << QStringLiteral("黑桃5、红桃3、梅花2、方块2");
-    QTest::newRow("ranks 1 and 11 to 13 as numbers")
-        << QStringLiteral("4/13:D13,C12,H11,S1") << QStringLiteral("♦13 ♣12 ♥11 ♠1")
-        << QStringLiteral("方块13、梅花12、红桃11、黑桃1");
-    QTest::newRow("grade two") << QStringLiteral("3/9:S3,H8,C1") << QStringLiteral("♠3 ♥8 ♣1")
-                               << QStringLiteral("黑桃3、红桃8、梅花1");
-    QTest::newRow("not a hand") << QStringLiteral("4/13:S1,H1,C1,D1") << QString() << QString();
-}
-
-void TestReviewHand24::handIsShownAndSaidAsTheCards()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, shown);
-    QFETCH(QString, spoken);
-    QCOMPARE(text(shownReviewHand24(key.toStdString())), shown);
-    QCOMPARE(text(spokenReviewHand24(key.toStdString())), spoken);
 }
 
 QTEST_APPLESS_MAIN(TestReviewHand24)

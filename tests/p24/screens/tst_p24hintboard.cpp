@@ -161,8 +161,8 @@ void tst_P24HintBoard::guideLineStaysClearOfTheBoardAndOutlastsTheMessages()
         QVERIFY(!ring->geometry().intersects(guide));
 
     tapCard(FBoard, 0);
-    tapCard(FBoard, 3); // "不能连续点二张牌！": the tap is refused, the hint ends
-    QCOMPARE(shownMessage(FBoard), QString::fromStdString(messageText(TBoardMessage::TwoCards)));
+    tapCard(FBoard, 3); // the tap is refused, the hint ends
+    QCOMPARE(shownMessage(FBoard), QStringLiteral("不能连续点二张牌！"));
     QCOMPARE(FBoard->guideText(), QString());
 
     tap(FScreen->btnHint);

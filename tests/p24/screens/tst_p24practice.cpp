@@ -8,11 +8,14 @@
 #include "SkinTrackBar.h"
 #include "tests/support/FingerTaps.h"
 #include "tests/support/ErrorBoxes.h"
+#include "tests/support/PlayerTexts.h"
+#include "MultiColorLabel.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTextEdit>
 
 #include <tuple>
 
@@ -42,6 +45,8 @@ private slots:
     void leavingKeepsOrFreesTheBoard();
     void aQuickSecondTapOnAClosingButtonMissesTheBoard_data();
     void aQuickSecondTapOnAClosingButtonMissesTheBoard();
+    void inEnglishTheGameSaysNoChinese_data();
+    void inEnglishTheGameSaysNoChinese();
 
 private:
     void tick(int seconds)
@@ -56,6 +61,33 @@ private:
         for (int p = 1; p <= FScreen->cards()->cardcount; ++p)
             ranks << FScreen->cards()->getCard(FScreen->cards()->dealtSlot(p)).CardNumber();
         return ranks;
+    }
+    // The texts in Chinese on what this game puts on the practice screen: the board, the answer
+    // tiles and lines, its options and card back, the success picture and the help.
+    QStringList gameChinese() const
+    {
+        QList<QWidget *> parts{FScreen->board(), FScreen->pnlAnswer, FScreen->pnlOK, FScreen->chk2Grade,
+                               FScreen->chk3card, FScreen->chkJQK, FScreen->chkVoice, FScreen->lbSeleBack,
+                               FScreen->imgSeleBack, FScreen->tbChangeImageIndex};
+        // Words the screen borrows from the layers below (the shell's guide and list name, the
+        // card backs' names, the slider's joint) are theirs to translate.
+        static const QStringList borrowed{QStringLiteral("点「换 牌」再来一题"), QStringLiteral("答案"),
+                                          QStringLiteral("星星"), QStringLiteral("圆点"), QStringLiteral("条纹"),
+                                          QStringLiteral("波浪"), QStringLiteral("格子"), QStringLiteral("：")};
+        QStringList chinese;
+        for (QWidget *part : parts)
+            if (part->isVisible())
+                chinese << playertexts::chineseTexts(part);
+        chinese << FScreen->memoHelp->toPlainText();
+        QStringList ours;
+        for (const QString &text : std::as_const(chinese)) {
+            QString left = text;
+            for (const QString &word : borrowed)
+                left.remove(word);
+            if (playertexts::hasChinese(left))
+                ours << text;
+        }
+        return ours;
     }
     void writeConfig(const QByteArray &text)
     {
@@ -483,6 +515,88 @@ void tst_P24Practice::aQuickSecondTapOnAClosingButtonMissesTheBoard()
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     tapAt(window, spot);
     QVERIFY(pressesOnBoard.count() > 0);
+}
+
+// Every state of the board and its panels, in English: nothing of the game in Chinese, and the
+// words with their numbers in place.
+void tst_P24Practice::inEnglishTheGameSaysNoChinese_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("english"); // a text the state shows or says, or nothing to check
+    QTest::newRow("dealt") << "dealt" << QString();
+    QTest::newRow("picked card") << "pick" << "4 of diamonds, picked";
+    QTest::newRow("operator chosen") << "operator" << "4 ×";
+    QTest::newRow("step made") << "step" << "Step 1: 4 × 4 = 16";
+    QTest::newRow("message") << "message" << "Tap a sign between two cards!";
+    QTest::newRow("hint shown") << "hint" << "Hint: 4 + 4 = 8";
+    QTest::newRow("dead end") << "dead end" << "Can't make 24 this way. Tap Undo.";
+    QTest::newRow("solved with praise") << "solved" << "Great job!";
+    QTest::newRow("answers open") << "answers" << "(4+4)+(4×4)";
+    QTest::newRow("settings open") << "settings" << "Grade 2";
+    QTest::newRow("review marker") << "review" << QString();
+}
+
+void tst_P24Practice::inEnglishTheGameSaysNoChinese()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, english);
+    FApp.reset(); // the program starts in English: a widget words itself when it is made
+    const playertexts::TLanguageScope language(QStringLiteral("en"));
+    FApp = std::make_unique<TAppFixture>();
+    enter();
+    TFrame24 *board = FScreen->board();
+    const bool deadEnd = state == QLatin1String("dead end");
+    dealWithNewHand(FScreen, *FDeals, deadEnd ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{4, 4, 4, 4});
+    QString shown;
+    if (state == QLatin1String("pick")) {
+        tapCard(board, 4);
+        shown = board->pnlCard[4]->pnlSub->accessibleName();
+    } else if (state == QLatin1String("operator")) {
+        tapCard(board, 4);
+        tapOperator(board, OpMultiply);
+        shown = board->stepText();
+        QCOMPARE(operatorOverlay(board, OpMultiply)->accessibleName(), QStringLiteral("times"));
+    } else if (state == QLatin1String("step")) {
+        tapCard(board, 0);
+        tapOperator(board, OpMultiply);
+        tapCard(board, 1);
+        QCOMPARE(stepLine(board->lbExp1), QStringLiteral("4 × 4 = 16"));
+        shown = board->lbExp1->text();
+    } else if (state == QLatin1String("message")) {
+        tapCard(board, 0);
+        tapCard(board, 1);
+        shown = shownMessage(board);
+    } else if (state == QLatin1String("hint") || deadEnd) {
+        if (deadEnd) { // 2－1＝1 leaves 1 3 4
+            tapCard(board, 1);
+            tapOperator(board, OpSubtract);
+            tapCard(board, 0);
+        }
+        tap(FScreen->btnHint);
+        shown = board->guideText();
+    } else if (state == QLatin1String("solved")) {
+        solveFourFours();
+        QVERIFY(FScreen->pnlOK->isVisible());
+        shown = FScreen->imgOK->accessibleName();
+        QCOMPARE(FScreen->pnlOK->accessibleName(), QStringLiteral("Trophy: Great job!"));
+    } else if (state == QLatin1String("answers")) {
+        tap(FScreen->btnShowAnswer);
+        QVERIFY(FScreen->lboxAnswer->lines().contains(english));
+        shown = english;
+    } else if (state == QLatin1String("settings")) {
+        tap(FScreen->btnSetup);
+        shown = FScreen->chk2Grade->text();
+    } else if (state == QLatin1String("review")) {
+        tapCard(board, 0);
+        dealWithNewHand(FScreen, *FDeals, {1, 2, 3, 4});
+        QTest::keyClick(&FApp->window(), Qt::Key_R);
+        QVERIFY(FScreen->btnReview->isVisible());
+    }
+    if (!english.isEmpty())
+        QCOMPARE(shown, english);
+    const QStringList chinese = gameChinese();
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QStringLiteral(" | "))));
+    leave(); // the program ends while English is still installed
 }
 
 QTEST_MAIN(tst_P24Practice)
