@@ -4,6 +4,7 @@
 #include "SkinAnnounce.h"
 #include "SkinFocus.h"
 #include "SkinTheme.h"
+#include "TextFit.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -83,9 +84,12 @@ void TSkinPanel::paintEvent(QPaintEvent *)
     if (FBorderWidth > 0 && FBorderColor.isValid())
         painter.strokePath(shape, QPen(FBorderColor, FBorderWidth));
     if (!FCaption.isEmpty()) {
-        painter.setFont(FCaptionFont);
+        // A caption longer than the panel (English beside Chinese) wraps or shrinks to fit.
+        const QRectF textBox = box.adjusted(4 + inset, 0, -4 - inset, 0);
+        const TFittedText fitted = fitText(FCaption, FCaptionFont, textBox.size());
+        painter.setFont(fitted.font);
         painter.setPen(isEnabled() ? FCaptionColor : TSkinPalette::Grey);
-        painter.drawText(box.adjusted(4, 0, -4, 0), int(FCaptionAlignment), FCaption);
+        painter.drawText(textBox, int(FCaptionAlignment) | (fitted.flags & Qt::TextWordWrap), FCaption);
     }
     // A disabled panel is washed out, but only where it draws something.
     if (!isEnabled() && FFillDrawn && FFillColor.alpha() > 0)

@@ -161,7 +161,6 @@ void TFramePinshu::layoutCards()
         placeScaled(cards[position], design, scaleX, scaleY);
     }
     placeScaled(pnlGuide, kGuideRect, scaleX, scaleY);
-    fitGuide();
     FGuide->place();
 }
 
@@ -265,20 +264,11 @@ void TFramePinshu::showHint()
     TSkinButton *const cards[] = {card1, card2, card3, card4, card5, card6};
     const QString text = hintWords(hint);
     FGuide->showHint(text, text, {cards[hint.position]});
-    fitGuide();
 }
 
 void TFramePinshu::showGuide(const QString &text, bool readAloud)
 {
     FGuide->showWords(text, readAloud);
-    fitGuide();
-}
-
-// Inside the line's border.
-void TFramePinshu::fitGuide()
-{
-    pnlGuide->setCaptionFont(fittingFont(pnlGuide->captionFont(), pnlGuide->caption(),
-                                         pnlGuide->width() - 12, kGuidePixelSize));
 }
 
 QString TFramePinshu::guideText() const { return FGuide->text(); }

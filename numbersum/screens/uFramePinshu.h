@@ -80,7 +80,6 @@ private:
     void layoutCards();
     void showCards();
     void nameMask();
-    void fitGuide();
     // What a tap on a finished puzzle says.
     static QString puzzleOverWords();
 

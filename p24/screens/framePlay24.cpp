@@ -29,7 +29,6 @@
 #include "SkinTrackBar.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -166,15 +165,7 @@ void TPlay24Frame::buildSetupPanel()
     connect(tbChangeImageIndex, &TSkinTrackBar::valueChanged, this,
             &TPlay24Frame::tbChangeImageIndexChange);
 
-    // The caption keeps 15 px while it fits across the button, and shrinks for longer words.
-    const QRectF clearRect(189, 163, 92, 35);
-    int clearPixels = 15;
-    while (clearPixels > 9
-           && QFontMetricsF(skinFont(clearPixels)).horizontalAdvance(btnClearHistory->text())
-               > clearRect.width() - 12)
-        --clearPixels;
-    btnClearHistory->setLook(TSkinButtonLook::solid(TSkinPalette::RoyalBlue, clearPixels));
-    placeInSetupBox(btnClearHistory, clearRect);
+    placeInSetupBox(btnClearHistory, QRectF(189, 163, 92, 35));
 }
 
 void TPlay24Frame::buildOverlay()

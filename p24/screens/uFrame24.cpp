@@ -19,7 +19,6 @@
 #include "SkinTheme.h"
 #include "SkinTimer.h"
 
-#include <QFontMetricsF>
 
 namespace {
 // From the top: the top row of cards, the operators, the guide line, the bottom row, the strip
@@ -38,17 +37,6 @@ constexpr int kMsgPixelSize = 24;
 
 QString toQString(const std::string &text) { return QString::fromStdString(text); }
 
-// A one-line caption keeps its full size while it fits across its panel, and shrinks until it
-// does: longer words (English) never run past the border.
-void fitCaption(TSkinPanel *panel, int fullPixelSize, QFont::Weight weight)
-{
-    QFont font = skinFont(fullPixelSize, weight);
-    const qreal room = panel->width() - 16; // the caption's margins and the border
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(panel->caption());
-    if (wide > room && room > 0)
-        font.setPixelSize(qMax(1, int(fullPixelSize * room / wide)));
-    panel->setCaptionFont(font);
-}
 } // namespace
 
 TFrame24::TFrame24(QWidget *owner)
@@ -204,13 +192,6 @@ void TFrame24::resizeEvent(QResizeEvent *event)
     }
     fitStepLines();
     FGuide->place();
-    fitCaptions();
-}
-
-void TFrame24::fitCaptions()
-{
-    fitCaption(pnlMsg, kMsgPixelSize, QFont::Normal);
-    fitCaption(pnlGuide, kGuidePixelSize, QFont::Bold);
 }
 
 TCardPanel *TFrame24::findCardPanel(const std::string &name)
@@ -305,7 +286,6 @@ void TFrame24::fitStepLines()
 void TFrame24::showMsg(const QString &text)
 {
     pnlMsg->setCaption(text);
-    fitCaptions();
     pnlMsg->show();
     pnlMsg->raise();
     TmrMsg->setEnabled(true);
@@ -378,7 +358,6 @@ QString TFrame24::guideText() const { return FGuide->text(); }
 void TFrame24::showGuide(const QString &text, bool readAloud)
 {
     FGuide->showWords(text, readAloud);
-    fitCaptions();
 }
 
 void TFrame24::showHint()
@@ -412,7 +391,6 @@ void TFrame24::showHint()
         break;
     }
     FGuide->showHint(hintWords(hint), spokenHintWords(hint), taps);
-    fitCaptions();
 }
 
 void TFrame24::TmrMsgTimer()

@@ -119,8 +119,6 @@ private:
     void showMsg(const QString &text);
     QString pickedText() const;
     void fitStepLines();
-    // The message and the guide line shrink their words to fit across.
-    void fitCaptions();
 
 
     TDesignLayout FLayout;
