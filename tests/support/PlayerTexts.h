@@ -81,7 +81,9 @@ inline QStringList clippedTexts(QWidget *root)
         if (!widget->isVisible() || widget->width() <= 0)
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            // A phrase label breaks and shrinks its phrases itself (skin/PhraseLabel.h).
+            if (label->text().isEmpty() || Qt::mightBeRichText(label->text())
+                || label->inherits("TPhraseLabel"))
                 continue;
             const QRect room = label->contentsRect();
             const QFontMetrics metrics(label->font());
