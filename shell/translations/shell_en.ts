@@ -14,8 +14,8 @@
     <message>
         <source>已做题数和解答正确都将清0。
 每天的练习进度会保留。</source>
-        <translation>Problems done and problems solved go back to 0.
-The progress of each day stays.</translation>
+        <translation>Done and Right go back to 0.
+Every day&apos;s progress stays.</translation>
     </message>
     <message>
         <source>是</source>
@@ -576,7 +576,7 @@ It will not come back to try again.</translation>
         <source>每天的练习进度都将删除。
 已做题数和解答正确会保留。</source>
         <translation>Every day&apos;s progress will be deleted.
-The counters of problems done and right stay.</translation>
+Done and Right stay.</translation>
     </message>
     <message>
         <source>不要清除</source>

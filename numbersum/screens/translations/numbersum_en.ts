@@ -31,7 +31,7 @@
     <message>
         <source>本题已结束，请换牌!</source>
         <extracomment>A tap on a finished puzzle: nothing more to do on it, deal a new one.</extracomment>
-        <translation>This puzzle is done. Get new cards!</translation>
+        <translation>This puzzle is done. Tap “New cards”!</translation>
     </message>
 </context>
 <context>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;4.想不出来时点“提示”，按圈出的牌点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。</source>
-        <translation>4. Stuck? Tap &quot;Hint&quot; and tap the card with the ring. Tap the scores at the top to see your progress. Puzzles you did not solve go on your review list: tap &quot;Review&quot; at the top left to try them again.</translation>
+        <translation>4. Stuck? Tap &quot;Hint&quot; and tap the card with the ring. Tap the counters at the top to see your progress. Puzzles you did not solve go on your &quot;Mistakes&quot; list: tap &quot;Review&quot; at the top left to try them again.</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;5.键盘：1-6点牌，H提示，R复习，回车换牌，P练习进度，Esc返回。</source>

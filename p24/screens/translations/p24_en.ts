@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>凑数</source>
-        <translation>Number Sums</translation>
+        <translation>Number Sum</translation>
     </message>
     <message>
         <source>自己练习</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;4.一题结束后，点击“换牌”开始新一题游戏。点击“看答案”可看到更多解法，查看后不能再答。</source>
-        <translation>4. When a problem is over, tap &quot;New Cards&quot; for the next one. Tap &quot;Answers&quot; to see more ways to solve it; after that you can&apos;t answer it any more.</translation>
+        <translation>4. When a problem is over, tap &quot;New cards&quot; for the next one. Tap &quot;Answers&quot; to see more ways to solve it; after that you can&apos;t answer it any more.</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;5.“二年级专用”难度限在表内乘除法。</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;6.想不出来时点“提示”，按圈出的牌和运算符点下去。点上方的做题数可看“练习进度”。没做出来的题记在“错题本”里，点左上角的“复习”再做一遍。</source>
-        <translation>6. Stuck? Tap &quot;Hint&quot; and tap the circled cards and signs. Tap the counters at the top to see your progress. Problems you did not solve go on your review list: tap &quot;Review&quot; at the top left to try them again.</translation>
+        <translation>6. Stuck? Tap &quot;Hint&quot; and tap the circled cards and signs. Tap the counters at the top to see your progress. Problems you did not solve go on your &quot;Mistakes&quot; list: tap &quot;Review&quot; at the top left to try them again.</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;7.键盘：1-6点牌，+ - * /点运算符，退格键撤消，H提示，R复习，回车换牌，P练习进度，Esc返回。</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>本局已结束，请换牌再玩！</source>
-        <translation>All done! Tap New Cards to play on.</translation>
+        <translation>All done! Tap “New cards” to play on.</translation>
     </message>
     <message>
         <source>＋</source>
