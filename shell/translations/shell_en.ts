@@ -468,7 +468,7 @@ Every day&apos;s progress stays.</translation>
     </message>
     <message>
         <source>点「换 牌」再来一题</source>
-        <translation>Tap “New cards” for the next problem</translation>
+        <translation>Tap &quot;New cards&quot; for the next problem</translation>
     </message>
 </context>
 <context>

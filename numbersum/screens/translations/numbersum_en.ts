@@ -6,7 +6,7 @@
     <message>
         <source>点选几个数，使和等于上面的数。</source>
         <extracomment>Under the target: what to do on this board.</extracomment>
-        <translation>Tap numbers that add up to the number above.</translation>
+        <translation>Tap cards to make this number.</translation>
     </message>
     <message>
         <source>答对了</source>
@@ -31,7 +31,7 @@
     <message>
         <source>本题已结束，请换牌!</source>
         <extracomment>A tap on a finished puzzle: nothing more to do on it, deal a new one.</extracomment>
-        <translation>This puzzle is done. Tap “New cards”!</translation>
+        <translation>This puzzle is done. Tap &quot;New cards&quot;!</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,7 @@
     <message>
         <source>很简单</source>
         <extracomment>The first of four levels, the easiest.</extracomment>
-        <translation>Very easy</translation>
+        <translation>Easiest</translation>
     </message>
     <message>
         <source>较简单</source>
@@ -77,12 +77,12 @@
     </message>
     <message>
         <source>有点难</source>
-        <translation>A bit hard</translation>
+        <translation>Harder</translation>
     </message>
     <message>
         <source>难度大</source>
         <extracomment>The last of four levels, the hardest.</extracomment>
-        <translation>Hard</translation>
+        <translation>Hardest</translation>
     </message>
     <message>
         <source>自动换题</source>

@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>本局已结束，请换牌再玩！</source>
-        <translation>All done! Tap “New cards” to play on.</translation>
+        <translation>All done! Tap &quot;New cards&quot; to play on.</translation>
     </message>
     <message>
         <source>＋</source>

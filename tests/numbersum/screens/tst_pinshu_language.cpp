@@ -202,7 +202,7 @@ void TestPinshuLanguage::englishSaysThePuzzleAndTheTaps()
     TEnglishScreen f;
     QVERIFY(arrivalText(f.screen).contains(QStringLiteral("Target 20: 5, 12, 7, 3, 9, 8")));
     QCOMPARE(f.screen->imgTitle->accessibleName(), QStringLiteral("Number Sum Practice"));
-    QCOMPARE(f.board->lbHint->text(), QStringLiteral("Tap numbers that add up to the number above."));
+    QCOMPARE(f.board->lbHint->text(), QStringLiteral("Tap cards to make this number."));
 
     tap(f.board->card6);
     tap(f.screen->btnHint);
