@@ -18,10 +18,23 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'accessibility', 'bus'))
 import desktop as desktop_module  # noqa: E402
 
-SUITS = ('黑桃', '红桃', '梅花', '方块')
-OPERATORS = {'plus': ('加', lambda a, b: a + b), 'minus': ('减', lambda a, b: a - b),
-             'asterisk': ('乘', lambda a, b: a * b),
-             'slash': ('除', lambda a, b: a // b if b and a % b == 0 else None)}
+# The names the round looks for, in the language the program is started in.
+NAMES = {
+    'zh': dict(suits=('黑桃', '红桃', '梅花', '方块'), plus='加', practice='自己练习',
+               answers='看答案', answers_done='看好了', settings='设置', slider='滑动选择牌的背景',
+               clear='清除记录', keep='不要清除', cancel='取 消', progress='练习进度',
+               mistakes='错题本', sum_tab='凑数', sum_screen='凑数练习', p24_tab='24点'),
+    'en': dict(suits=('spades', 'hearts', 'clubs', 'diamonds'), plus='plus', practice='Practice',
+               answers='Answers', answers_done='Done', settings='Settings',
+               slider='Slide to pick a card back', clear='Clear scores', keep="Don't clear",
+               cancel='Cancel', progress='Progress', mistakes='Mistakes', sum_tab='Number Sum',
+               sum_screen='Number Sum Practice', p24_tab='24 Points'),
+}
+# The desktop's language for each, so Orca and its speech speak it too.
+LANGUAGES = {'zh': 'zh_CN', 'en': 'en_US'}
+OPERATORS = {'plus': ('+', lambda a, b: a + b), 'minus': ('-', lambda a, b: a - b),
+             'asterisk': ('*', lambda a, b: a * b),
+             'slash': ('/', lambda a, b: a // b if b and a % b == 0 else None)}
 
 
 # --- solvers -------------------------------------------------------------------------------------
@@ -72,9 +85,10 @@ class OrcaLog:
 
 
 class Round:
-    def __init__(self, client, log):
+    def __init__(self, client, log, names):
         self.c = client
         self.log = log
+        self.n = names
         self.step_number = 0
 
     def say(self, title, notes=(), pump=True):
@@ -115,13 +129,13 @@ class Round:
     def card_slots(self):
         buttons = [a.name for a in self.c.walk(self.c.application(), showing_only=False)
                    if self.c.role(a) == 'push button']
-        slots = buttons[:buttons.index('加')][-6:]
+        slots = buttons[:buttons.index(self.n['plus'])][-6:]
         return [self.card_value(name) for name in slots]
 
-    @staticmethod
-    def card_value(name):
-        name = name.split('，')[0]
-        for suit in SUITS:
+    def card_value(self, name):
+        """The number of a card slot's name ("黑桃5，已选", "5 of spades, picked"), or None."""
+        name = re.split('，|, ', name)[0].replace(' of ', ' ')
+        for suit in self.n['suits']:
             name = name.replace(suit, '')
         name = name.strip()
         faces = {'A': 1, 'J': 11, 'Q': 12, 'K': 13}
@@ -145,7 +159,7 @@ class Round:
 
     # --- the sum board ------------------------------------------------------------------------
     def play_sum(self):
-        screen = self.c.find('panel', '凑数练习')
+        screen = self.c.find('panel', self.n['sum_screen'])
         numbers = [(self.c.role(a), a.name) for a in self.c.walk(screen)
                    if a.name.isdigit() and self.c.role(a) in ('label', 'push button')]
         target = int([n for role, n in numbers if role == 'label'][0])
@@ -156,13 +170,14 @@ class Round:
         return ['target %d, cards %s read from the tree; keys %s' % (target, cards, ' '.join(keys))]
 
 
-def play(client, log):
-    r = Round(client, log)
+def play(client, log, names):
+    r = Round(client, log, names)
+    n = names
     r.c.pump(3.0)
     r.say('Sign-in: the program starts; the sign-in screen moves on to the home screen by itself')
     r.key('Tab')
     r.say('Tab, to find out where the focus is')
-    r.say('24-point practice: "自己练习"', r.reach('push button', '自己练习'))
+    r.say('24-point practice: "%s"' % n['practice'], r.reach('push button', n['practice']))
     r.key('1')
     r.key('Return')
     r.say('A card picked, then a new hand: 1, Enter (the first hand goes on the review list)')
@@ -175,17 +190,17 @@ def play(client, log):
     r.say('After the success picture')
     r.key('h')
     r.say('A hint on the solved hand: H')
-    r.say('Answers: "看答案"', r.reach('push button', '看答案'))
+    r.say('Answers: "%s"' % n['answers'], r.reach('push button', n['answers']))
     r.key('Down')
     r.say('The next answer line: Down')
-    r.say('Close the answers: "看好了"', r.reach('push button', '看好了'))
-    r.say('Settings: "设置"', r.reach('push button', '设置'))
-    r.say('The card-back slider: Right', r.reach('slider', '滑动选择牌的背景', then='Right'))
-    r.say('The clear box: "清除记录"', r.reach('push button', '清除记录'))
-    r.say('Keep the records: "不要清除"', r.reach('push button', '不要清除'))
-    r.say('Close the settings: "取 消"', r.reach('push button', '取 消'))
-    r.say('The progress view: "练习进度"', r.reach('push button', '练习进度'))
-    r.say('The review list: "错题本"', r.reach('push button', '错题本'))
+    r.say('Close the answers: "%s"' % n['answers_done'], r.reach('push button', n['answers_done']))
+    r.say('Settings: "%s"' % n['settings'], r.reach('push button', n['settings']))
+    r.say('The card-back slider: Right', r.reach('slider', n['slider'], then='Right'))
+    r.say('The clear box: "%s"' % n['clear'], r.reach('push button', n['clear']))
+    r.say('Keep the records: "%s"' % n['keep'], r.reach('push button', n['keep']))
+    r.say('Close the settings: "%s"' % n['cancel'], r.reach('push button', n['cancel']))
+    r.say('The progress view: "%s"' % n['progress'], r.reach('push button', n['progress']))
+    r.say('The review list: "%s"' % n['mistakes'], r.reach('push button', n['mistakes']))
     r.key('Tab')
     r.say('Into the list: Tab')
     r.key('Tab')
@@ -194,13 +209,13 @@ def play(client, log):
     r.say('Back to the practice screen: Escape')
     r.key('Escape')
     r.say('Home: Escape')
-    r.say('The 凑数 tab: "凑数"', r.reach('page tab', '凑数'))
-    r.say('凑数 practice: "自己练习"', r.reach('push button', '自己练习'))
+    r.say('The number-sum tab: "%s"' % n['sum_tab'], r.reach('page tab', n['sum_tab']))
+    r.say('Number-sum practice: "%s"' % n['practice'], r.reach('push button', n['practice']))
     r.say('A solved puzzle, by digit keys', r.play_sum())
     r.key('Escape')
     r.say('Home: Escape')
-    r.say('The 24-point tab: "24点"', r.reach('page tab', '24点'))
-    r.say('24-point practice again: "自己练习"', r.reach('push button', '自己练习'))
+    r.say('The 24-point tab: "%s"' % n['p24_tab'], r.reach('page tab', n['p24_tab']))
+    r.say('24-point practice again: "%s"' % n['practice'], r.reach('push button', n['practice']))
     return r
 
 
@@ -218,6 +233,14 @@ def end_spawned_speech_dispatcher(home):
 
 
 def main(argv):
+    argv = list(argv)
+    language = 'zh'
+    if len(argv) > 2 and argv[1] == '--lang':
+        language = argv[2]
+        del argv[1:3]
+    if language not in NAMES:
+        print('orca-play: --lang is one of %s' % ', '.join(NAMES))
+        return 2
     program = os.path.abspath(argv[1] if len(argv) > 1 else 'build/debug/tallyo')
     keep = argv[2] if len(argv) > 2 else None
     missing = desktop_module.missing_tools() + [t for t in ('orca', 'speech-dispatcher')
@@ -229,6 +252,10 @@ def main(argv):
         os.makedirs(keep, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix='tallyo-orca-') as home, \
             desktop_module.Desktop(os.path.join(keep or home, 'desktop.log')) as desktop:
+        # The whole desktop speaks the round's language: the program, Orca's own messages and
+        # the voice (speech-dispatcher's default language, below). LANGUAGE, as the locales
+        # themselves may not be installed.
+        os.environ.update(LANGUAGE=LANGUAGES[language])
         os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, 'config'),
                           XDG_DATA_HOME=os.path.join(home, 'data'),
                           XDG_RUNTIME_DIR=os.path.join(home, 'run'))
@@ -239,7 +266,7 @@ def main(argv):
         os.makedirs(speechd)
         with open(os.path.join(speechd, 'speechd.conf'), 'w') as conf:
             conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
-                       'AudioOutputMethod "libao"\nTimeout 5\n')
+                       'DefaultLanguage "%s"\nAudioOutputMethod "libao"\nTimeout 5\n' % language)
         orca_log = os.path.join(keep or home, 'orca-debug.out')
         desktop.start(['orca', '--replace', '--disable', 'braille', '-u', os.path.join(home, 'orca'),
                        '--debug-file', orca_log])
@@ -256,11 +283,11 @@ def main(argv):
             os.makedirs(folder)
             # A copy in a folder of its own, so Config.ini starts afresh.
             subprocess.run(['cp', program, folder], check=True)
-            desktop.start([os.path.join(folder, os.path.basename(program))])
+            desktop.start([os.path.join(folder, os.path.basename(program)), '--lang', language])
             client.application()
             subprocess.run(['xdotool', 'search', '--sync', '--name', '^Tallyo$', 'windowactivate',
                             '--sync'], stdout=subprocess.DEVNULL, check=True)
-            finished.append(play(client, log))
+            finished.append(play(client, log, NAMES[language]))
             client.close()
 
         try:

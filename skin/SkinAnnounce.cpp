@@ -49,10 +49,14 @@ QString joined(const QStringList &pieces)
     static const QString stops = QStringLiteral(u"\u3002\uff01\uff1f\uff0c\uff1a\uff1b!?.,:;");
     QString text;
     for (const QString &piece : pieces) {
-        if (!text.isEmpty() && !stops.contains(text.back()))
-            //: Between two pieces of speech that end without a mark of their own.
-            text += QCoreApplication::translate("SkinAnnounce", "，");
-        text += piece;
+        if (text.isEmpty())
+            text = piece;
+        else if (!stops.contains(text.back()))
+            //: Two pieces of speech, the first without a mark of its own at its end.
+            text = QCoreApplication::translate("SkinAnnounce", "%1，%2").arg(text, piece);
+        else
+            //: Two pieces of speech, the first ending in a mark ("Right!" and "Done: 1").
+            text = QCoreApplication::translate("SkinAnnounce", "%1%2").arg(text, piece);
     }
     return text;
 }

@@ -11,9 +11,14 @@
 <context>
     <name>SkinAnnounce</name>
     <message>
-        <source>，</source>
-        <extracomment>Between two pieces of speech that end without a mark of their own.</extracomment>
-        <translation>, </translation>
+        <source>%1，%2</source>
+        <extracomment>Two pieces of speech, the first without a mark of its own at its end.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>Two pieces of speech, the first ending in a mark (&quot;Right!&quot; and &quot;Done: 1&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
