@@ -1,7 +1,7 @@
 #include "Words24.h"
 
 #include "ReviewHand24.h"
-#include "SpokenSolution.h"
+#include "SolutionSteps.h"
 #include "UntPcards.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "SpokenSolution.h"
+#include "SolutionSteps.h"
 #include "StepNotation.h"
 
 #include <climits>

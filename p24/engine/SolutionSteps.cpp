@@ -1,4 +1,4 @@
-#include "SpokenSolution.h"
+#include "SolutionSteps.h"
 
 #include "UntPcards.h"
 
