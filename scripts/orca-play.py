@@ -260,12 +260,13 @@ def main(argv):
                           XDG_DATA_HOME=os.path.join(home, 'data'),
                           XDG_RUNTIME_DIR=os.path.join(home, 'run'))
         os.makedirs(os.environ['XDG_RUNTIME_DIR'], mode=0o700)
-        # speech-dispatcher, started by Orca, speaks through its dummy module: no sound card
-        # is needed, and Orca's debug log records each utterance all the same.
+        # speech-dispatcher, started by Orca, speaks with espeak-ng in the round's language; no
+        # sound card is needed, and Orca's debug log records each utterance.
         speechd = os.path.join(os.environ['XDG_CONFIG_HOME'], 'speech-dispatcher')
         os.makedirs(speechd)
         with open(os.path.join(speechd, 'speechd.conf'), 'w') as conf:
-            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+            conf.write('AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                       'DefaultModule espeak-ng\n'
                        'DefaultLanguage "%s"\nAudioOutputMethod "libao"\nTimeout 5\n' % language)
         orca_log = os.path.join(keep or home, 'orca-debug.out')
         desktop.start(['orca', '--replace', '--disable', 'braille', '-u', os.path.join(home, 'orca'),
