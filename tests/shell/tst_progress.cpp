@@ -20,6 +20,7 @@
 #include "SkinPageControl.h"
 #include "SkinScreens.h"
 #include "TPracticeDays.h"
+#include "ProgressDates.h"
 #include "tests/support/PlayerTexts.h"
 #include "tests/support/ShownMessageBox.h"
 #include "tests/support/TAppFixture.h"
@@ -68,26 +69,6 @@ QByteArray monthOfDays()
     for (int ago : {3, 1})
         text += QByteArray::fromStdString(practiceDayKey(daysAgo(ago))) + "=4,3,50,0\r\n";
     return text;
-}
-
-QString monthDay(TDate date)
-{
-    return QStringLiteral("%1月%2日").arg(unsigned(date.month())).arg(unsigned(date.day()));
-}
-
-// The same date as the English view shows it.
-// Whether the caption of `button` is drawn whole: the kit draws it inside the border, 4 pixels in.
-bool captionFits(const TSkinButton *button)
-{
-    const TSkinButtonLook look = button->look();
-    return QFontMetricsF(look.font).horizontalAdvance(button->text())
-           <= button->width() - look.borderWidth - 8;
-}
-
-QString englishMonthDay(TDate date)
-{
-    const QDate day(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
-    return QLocale(QLocale::English).toString(day, QStringLiteral("MMM d"));
 }
 
 QString todayKey()
@@ -548,7 +529,7 @@ void tst_Progress::theViewHoldsNoChineseInEnglish()
     // The longer English captions fit their buttons.
     for (TSkinButton *button : shown->findChildren<TSkinButton *>()) {
         if (button->isVisible())
-            QVERIFY2(captionFits(button), qPrintable(button->text()));
+            QVERIFY2(playertexts::captionFitsWhole(button), qPrintable(button->text()));
     }
     if (state == QLatin1String("btnDays7")) {
         QCOMPARE(ProgressFrame->btnDays30->text(), QStringLiteral("30 days"));

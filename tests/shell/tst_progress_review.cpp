@@ -16,6 +16,7 @@
 #include "SkinScreens.h"
 #include "TReviewList.h"
 #include "ufrmMain.h"
+#include "ProgressDates.h"
 #include "tests/support/PlayerTexts.h"
 #include "tests/support/ShownMessageBox.h"
 #include "tests/support/TAppFixture.h"
@@ -35,25 +36,6 @@ namespace {
 TDate daysFromToday(int days)
 {
     return TDate(chr::sys_days(localToday()) + chr::days(days));
-}
-
-QString monthDay(TDate date)
-{
-    return QStringLiteral("%1月%2日").arg(unsigned(date.month())).arg(unsigned(date.day()));
-}
-
-// Whether the caption of `button` is drawn whole: the kit draws it inside the border, 4 pixels in.
-bool captionFits(const TSkinButton *button)
-{
-    const TSkinButtonLook look = button->look();
-    return QFontMetricsF(look.font).horizontalAdvance(button->text())
-           <= button->width() - look.borderWidth - 8;
-}
-
-QString englishMonthDay(TDate date)
-{
-    const QDate day(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
-    return QLocale(QLocale::English).toString(day, QStringLiteral("MMM d"));
 }
 
 enum class TSaid { Shown, Chinese, English };
@@ -407,7 +389,7 @@ void tst_ProgressReview::theListHoldsNoChineseInEnglish()
         for (int row = 0; row < list()->count(); ++row) {
             TSkinButton *remove = list()->removeButton(row);
             QCOMPARE(remove->text(), QStringLiteral("Remove"));
-            QVERIFY(captionFits(remove));
+            QVERIFY(playertexts::captionFitsWhole(remove));
             QTRY_VERIFY(remove->parentWidget()->rect().contains(remove->geometry())); // laid out
         }
     }

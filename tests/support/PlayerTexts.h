@@ -72,6 +72,15 @@ inline QStringList chineseTexts(QWidget *root)
     return chinese;
 }
 
+// Whether the caption of `button` fits whole at its own font, on one line: the kit draws it
+// inside the border, 4 pixels in (a caption that does not shrinks or wraps).
+inline bool captionFitsWhole(const TSkinButton *button)
+{
+    const TSkinButtonLook look = button->look();
+    return QFontMetricsF(look.font).horizontalAdvance(button->text())
+           <= button->width() - look.borderWidth - 8;
+}
+
 // The visible texts under `root` that do not fit their widget: a label's line wider than it (or,
 // wrapping, taller), a button's caption that does not fit even at the smallest caption size.
 inline QStringList clippedTexts(QWidget *root)
