@@ -18,7 +18,7 @@ SRC, DST = sys.argv[1], sys.argv[2]
 # baseline; the size shrinks to the width. row: runs of their own sizes side by side on one
 # baseline, between left and right of the layer centred on x cx. colours: for each piece, the
 # index of the colour in the Chinese layer's group (one colour per character there).
-SPECS = {
+WORDING = {
     'success-trophy.svg':    dict(lines=[(['Awesome!'], 48, 250, 0, 0)]),
     'success-star.svg':      dict(lines=[(['Amazing!'], 48, 250, 0, 0)]),
     'success-medal.svg':     dict(lines=[(['Well done!'], 48, 250, 0, 0)]),
@@ -59,12 +59,12 @@ def row_lines(row, cx):
         x += w + row['gap']
     return lines
 
-def main(specs):
-    for name, spec in specs.items():
+def main(wordings):
+    for name, wording in wordings.items():
         text = open(os.path.join(SRC, name), encoding='utf-8').read().split('\n')
-        runs = spec['row']['runs'] if 'row' in spec else spec['lines']
+        runs = wording['row']['runs'] if 'row' in wording else wording['lines']
         english = ' '.join(''.join(line[0]) for line in runs)
-        layout = ' in two lines' if len(runs) > 1 and 'row' not in spec else ''
+        layout = ' in two lines' if len(runs) > 1 and 'row' not in wording else ''
         result, i = [], 0
         while i < len(text):
             line = text[i]
@@ -74,24 +74,24 @@ def main(specs):
                     line = re.sub(r'"[^"]*[^\x00-\x7f][^"]*"', '"' + english + '"', line)
                 result.append(line); i += 1; continue
             indent, cx, base = m.group(1), float(m.group(5)), float(m.group(6))
-            if 'row' in spec:  # laid out for the main layer; a shadow keeps its offset
-                spec['lines'] = spec.get('lines') or row_lines(spec['row'], spec['row']['cx'])
+            if 'row' in wording:  # laid out for the main layer; a shadow keeps its offset
+                wording['lines'] = wording.get('lines') or row_lines(wording['row'], wording['row']['cx'])
             layer = text[i + 1]
             paths, sizes = [], []
-            for pieces, px, maxw, dx, dy in spec['lines']:
+            for pieces, px, maxw, dx, dy in wording['lines']:
                 ds, size = outline(pieces, px, maxw, cx + dx, base + dy)
                 paths += ds; sizes.append(size)
-            if 'row' in spec:
-                centre = (spec['row']['left'] + spec['row']['right']) / 2 + cx - spec['row']['cx']
+            if 'row' in wording:
+                centre = (wording['row']['left'] + wording['row']['right']) / 2 + cx - wording['row']['cx']
             else:
-                centre = cx + spec['lines'][0][3]
-            baselines = ' and '.join(dict.fromkeys('%g' % (base + l[4]) for l in spec['lines']))
+                centre = cx + wording['lines'][0][3]
+            baselines = ' and '.join(dict.fromkeys('%g' % (base + l[4]) for l in wording['lines']))
             size = '/'.join(dict.fromkeys(sizes))
             plural = 's' if layout else ''
             result.append(f'{indent}<!-- "{english}" in {FAMILY} Bold {size} px{layout}, centred on x {centre:g}, baseline{plural} {baselines}: {m.group(7)}-->')
             if layer.lstrip().startswith('<g>'):
                 colours = re.findall(r'fill="(#[0-9A-Fa-f]{6})"', layer)
-                parts = [f'<path fill="{colours[spec["colours"][k]]}" d="{d}"/>'
+                parts = [f'<path fill="{colours[wording["colours"][k]]}" d="{d}"/>'
                          for k, d in enumerate(paths) if d]
                 result.append(f'{indent}<g>{"".join(parts)}</g>')
             else:
@@ -102,4 +102,4 @@ def main(specs):
         open(os.path.join(DST, name), 'w', encoding='utf-8').write('\n'.join(result))
 
 if __name__ == '__main__':
-    main(SPECS)
+    main(WORDING)
